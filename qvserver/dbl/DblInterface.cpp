@@ -281,6 +281,18 @@ ReferencesDecl References() {
              "ERP_CustSuppBranches",
              "Storage=BranchStorage&Specificator=CustSupp",
              BranchBalanceNotZero()},
+            // The pallet an item is issued on, and the pallet a line of a note, an order or a
+            // quotation carries its goods on: a unit of the line's item.
+            {erp::kinds::kItemUnit,
+             "ERP_ItemsGoodsData",
+             {"Item", "PalletIssueUoM"},
+             "items' pallet issue units"},
+            {erp::kinds::kItemUnit,
+             "ERP_SaleDocDetail",
+             {"Item", "Pallet"},
+             "sales document lines"},
+            {erp::kinds::kItemUnit, "ERP_SaleOrdDetails", {"Item", "Pallet"}, "sale order lines"},
+            {erp::kinds::kItemUnit, "ERP_CustQuotasDetail", {"Item", "Pallet"}, "quotation lines"},
             {erp::kinds::kSupplier, "ERP_ItemsPurchaseBarCode", {"Supplier"}, "items' bar codes"},
             {"wine code", "QV_Wines", {"WineCode"}, "items' wine data"},
             {"denomination", "QV_Wines", {"Denomination"}, "items' wine data"},

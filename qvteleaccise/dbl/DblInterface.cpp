@@ -135,6 +135,8 @@ ReferencesDecl References() {
             {"movement reason", "QV_MovementReason", {"Reason"}},
             {"tax-stamp reason", "QV_StripReason", {"Reason"}},
             {"period", "QV_Period", {"Period"}},
+            // A body line of an e-AD, by its number there, which deleting a line does not move.
+            {"e-AD body line", "DAA_Dettaglio", {"DocId", "Progressivo"}, "", 0LL, "Progressivo"},
         },
         {
             {erp::kinds::kInventoryReason,
@@ -182,7 +184,20 @@ ReferencesDecl References() {
              "QV_TeleAcciseDefault",
              {"AnhydrousUM"},
              "excise parameters"},
-            {erp::kinds::kUnitOfMeasure, "QV_TeleAcciseDefault", {"HydrateUM"}, "excise parameters"},
+            {erp::kinds::kUnitOfMeasure,
+             "QV_TeleAcciseDefault",
+             {"HydrateUM"},
+             "excise parameters"},
+            // What an e-AD says of one of its body lines: the report of receipt reads it there.
+            {"e-AD body line", "DAA_Imballaggi", {"DocId", "RifDettaglio"}, "e-AD packages"},
+            {"e-AD body line",
+             "DAA_Trattamenti",
+             {"DocId", "RifDettaglio"},
+             "e-AD wine operations"},
+            {"e-AD body line",
+             "DAA_MotiviInsoddisfazione",
+             {"DocId", "SubId"},
+             "e-AD unsatisfactory reasons"},
         }};
     // The customs' code tables, each keyed by its code (the excise products' by their product
     // code, "CPA"), and the e-AD columns that take a code of one of them. A column the IE801
@@ -300,8 +315,8 @@ std::vector<FieldRange> Ranges() {
                                  "CaloRilevato", "QtaRifiutata"})
         ranges.push_back(FieldRange::Of("DAA_Dettaglio", quantity).NonNegative());
     ranges.push_back(FieldRange::Of("DAA_Dettaglio", "GradoAlcolico").NonNegative().AtMost(100));
-    for (const char* amount : {"TributesAmount", "LeastSanction", "SanctionAmount", "LegalRate",
-                               "InterestOnArrears"})
+    for (const char* amount :
+         {"TributesAmount", "LeastSanction", "SanctionAmount", "LegalRate", "InterestOnArrears"})
         ranges.push_back(FieldRange::Of("QV_Reformation", amount).NonNegative());
     return ranges;
 }
@@ -312,8 +327,7 @@ class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface(
-              {CatalogEntries, HotLinks, AddOnFields, 9, References, Ranges}) {}
+        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -77,7 +77,8 @@ ReferencesDecl ItemsReferences() {
              {kCommodityCategory, "ERP_CommodityCtg", {"Category"}},
              {kProducer, "ERP_Producers", {"Producer"}},
              {kUnitOfMeasure, "ERP_UnitsOfMeasure", {"UnitOfMeasure"}},
-             {kItemUnit, "ERP_ItemsComparableUoM", {"Item", "ComparableUoM"}}},
+             {kItemUnit, "ERP_ItemsComparableUoM", {"Item", "ComparableUoM"}},
+             {kItemSupplier, "ERP_ItemSuppliers", {"Item", "Supplier"}}},
             {{kItem, "ERP_ItemsComparableUoM", {"Item"}, "units of measure", "", 0LL, "", kFollows},
              {kUnitOfMeasure, "ERP_Item", {"BaseUoM"}, "items"},
              {kUnitOfMeasure, "ERP_ItemsComparableUoM", {"ComparableUoM"}, "items' units"},
@@ -99,7 +100,8 @@ ReferencesDecl ItemsReferences() {
 }
 
 ReferencesDecl InventoryReferences() {
-    return {{{kInventoryReason, "ERP_InventoryReasons", {"Reason"}}},
+    return {{{kInventoryReason, "ERP_InventoryReasons", {"Reason"}},
+             {kLot, "ERP_Lots", {"Item", "Lot"}}},
             {{kInventoryReason, "ERP_InventoryEntries", {"Reason"}, "inventory entries"},
              {kCustomer,
               "ERP_InventoryEntries",
@@ -143,6 +145,7 @@ ReferencesDecl SalesReferences() {
         {{kSalesDocument, "ERP_SaleDoc", {"SaleDocId"}, "", 0LL, "DocNo"},
          {kSaleOrder, "ERP_SalesOrder", {"SaleOrdId"}, "", 0LL, "OrderNo"},
          {kQuotation, "ERP_CustQuotas", {"CustQuotaId"}, "", 0LL, "QuotationNo"},
+         {kSaleOrderLine, "ERP_SaleOrdDetails", {"SaleOrdId", "SubId"}, "", 0LL, "Line"},
          {kSaleArea, "ERP_SaleAreas", {"Area"}}},
         {{kSalesDocument,
           "ERP_SaleDocDetail",
@@ -306,6 +309,20 @@ ReferencesDecl PurchasesReferences() {
           0LL,
           "",
           kFollows},
+         // The lot a line's goods arrive in, of an item kept by lot; another item's line keeps
+         // what was typed.
+         {kLot,
+          "ERP_PurchaseDocDetail",
+          {"Item", "Lot"},
+          "purchase document lines",
+          "",
+          0LL,
+          "",
+          RecordReference::USE,
+          false,
+          "ERP_ItemsGoodsData",
+          "Item",
+          "\"ERP_ItemsGoodsData\".\"LotManaged\" = 1"},
          {kSupplier, "ERP_PurchaseOrder", {"Supplier"}, "purchase orders"},
          {kSupplier, "ERP_PurchaseOrdDetails", {"Supplier"}, "purchase order lines"},
          {kItem, "ERP_PurchaseOrdDetails", {"Item"}, "purchase order lines"}}};

@@ -27,6 +27,12 @@ inline constexpr const char* kAccountingTemplate = "accounting template";
 inline constexpr const char* kUnitOfMeasure = "unit of measure";
 // A unit of an item: the row of the item's units that gives the unit to the item.
 inline constexpr const char* kItemUnit = "unit of item";
+// A supplier of an item: the row of the item's suppliers that pairs them.
+inline constexpr const char* kItemSupplier = "supplier of item";
+// A line of a sale order, by its identity, which renumbering does not move.
+inline constexpr const char* kSaleOrderLine = "sale order line";
+// An inventory lot of an item.
+inline constexpr const char* kLot = "lot";
 inline constexpr const char* kSaleArea = "sale area";
 inline constexpr const char* kPurchaseDocument = "purchase document";
 

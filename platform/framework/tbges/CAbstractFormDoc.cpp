@@ -644,16 +644,25 @@ void CAbstractFormDoc::Escape() {
 namespace {
 
 // Why a row of the master's grids, or the one row of a data block of its own (a container's
-// data, kept apart from its item), cannot go, the master going with them.
-std::string GridRowNamed(const CAbstractFormDoc& document) {
+// data, kept apart from its item), cannot go, the master going with them: before the rows are
+// deleted, the data blocks' rows of every use and the grids' rows of the uses read through
+// another table (the master's own rows among them); once they are, the grids' rows of the
+// others, so that the document's own rows deleted with it (an e-AD's packages of its body
+// lines) name nothing.
+std::string GridRowNamed(const CAbstractFormDoc& document, bool deleted) {
+    const std::vector<const SqlRecord*> none;
     for (const auto& slave : document.GetMaster()->GetSlaves()) {
         const auto* rows = dynamic_cast<const DBTSlaveBuffered*>(slave.get());
         if (!rows && slave->GetRecord()) {
+            if (deleted) continue;
             const std::string reason = RecordsInUse::Reason(document, *slave->GetRecord());
             if (!reason.empty()) return reason;
         }
         for (int i = 0; rows && i < rows->GetOldSize(); ++i) {
-            const std::string reason = RecordsInUse::Reason(document, *rows->GetOldRow(i));
+            const SqlRecord& row = *rows->GetOldRow(i);
+            const std::string reason =
+                deleted ? RecordsInUse::GoneRowReason(document, row)
+                        : RecordsInUse::LeavingRowReason(document, row, none, true);
             if (!reason.empty()) return reason;
         }
     }
@@ -665,7 +674,10 @@ std::string GridRowNamed(const CAbstractFormDoc& document) {
 struct LeavingRow {
     const DBTSlaveBuffered* rows;
     int row;
+    // Of every use, as read before the writes.
     std::string reason;
+    // Of the uses read through the master's own rows, which the save's writes may take away.
+    std::string readThrough;
 };
 
 // The rows read that the grids no longer hold under their key and that stored rows name, read
@@ -681,18 +693,25 @@ std::vector<LeavingRow> NamedRowsLeaving(const CAbstractFormDoc& document) {
         for (int i = 0; i < rows->GetOldSize(); ++i) {
             std::string reason =
                 RecordsInUse::LeavingRowReason(document, *rows->GetOldRow(i), kept);
-            if (!reason.empty()) leaving.push_back({rows, i, std::move(reason)});
+            if (reason.empty()) continue;
+            leaving.push_back(
+                {rows, i, std::move(reason),
+                 RecordsInUse::LeavingRowReason(document, *rows->GetOldRow(i), kept, true)});
         }
     }
     return leaving;
 }
 
-// Why the save cannot take one of `leaving` away: empty when each is stored again.
+// Why the save cannot take one of `leaving` away: empty when each is stored again, or no row
+// names it any more (the save took those away with it).
 std::string GoneRowNamed(const CAbstractFormDoc& document, const std::vector<LeavingRow>& leaving) {
-    for (const LeavingRow& row : leaving)
-        if (row.row < row.rows->GetOldSize() &&
-            RecordsInUse::RowKeyGone(document, *row.rows->GetOldRow(row.row)))
+    for (const LeavingRow& row : leaving) {
+        if (row.row >= row.rows->GetOldSize()) continue;
+        const SqlRecord& old = *row.rows->GetOldRow(row.row);
+        if (!RecordsInUse::RowKeyGone(document, old)) continue;
+        if (!row.readThrough.empty() || !RecordsInUse::GoneRowReason(document, old).empty())
             return row.reason;
+    }
     return "";
 }
 
@@ -840,8 +859,9 @@ bool CAbstractFormDoc::DeleteRecord() {
         deleted = deleted && AllClients("CClientDoc::OnOkDelete", &CClientDoc::OnOkDelete);
         // Asked once the document and its client documents took away what they delete with
         // the record: what still names it would be left naming a record that is gone.
-        deleted = deleted && NothingNamesRecord();
+        deleted = deleted && NothingNamesRecord(false);
         if (deleted) m_pMaster->DeleteData();
+        deleted = deleted && NothingNamesRecord(true);
         if (deleted) deleted = RunExtraSteps(&CClientDoc::OnExtraDeleteTransaction, true);
     } catch (const SqlException& e) {
         FailOnDatabase(e);
@@ -857,10 +877,10 @@ bool CAbstractFormDoc::DeleteRecord() {
     return true;
 }
 
-bool CAbstractFormDoc::NothingNamesRecord() {
-    const SqlRecord* record = m_pMaster ? m_pMaster->GetRecord() : nullptr;
+bool CAbstractFormDoc::NothingNamesRecord(bool deleted) {
+    const SqlRecord* record = m_pMaster && !deleted ? m_pMaster->GetRecord() : nullptr;
     std::string reason = record ? RecordsInUse::Reason(*this, *record) : std::string();
-    if (reason.empty() && m_pMaster) reason = GridRowNamed(*this);
+    if (reason.empty() && m_pMaster) reason = GridRowNamed(*this, deleted);
     if (reason.empty()) return true;
     Message(reason, CDiagnostic::TYPE_ERROR);
     return false;

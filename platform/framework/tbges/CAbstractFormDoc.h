@@ -193,9 +193,10 @@ protected:
     virtual void OnBatchExecuted() {}
 
 private:
-    // The deletion's last check: false, with the reason as an error, while a declared use
-    // still names the master record.
-    bool NothingNamesRecord();
+    // The deletion's last checks: false, with the reason as an error, while a declared use
+    // still names the master record or a row of its grids; asked before the rows are deleted
+    // and, for the uses of the grids' rows in their own tables, once they are (`deleted`).
+    bool NothingNamesRecord(bool deleted);
 
     struct PendingTab {
         UINT dialogId;

@@ -89,14 +89,17 @@ bool KeyKept(const RecordKind& kind, const std::vector<DbValue>& key,
 
 // Why `record` cannot go; with `kept`, only for a kind whose key none of them holds again (a
 // grid row written back under the same key stays the same record).
+// With `goneOnly`, only for a kind that no longer stores the key.
 std::string ReasonFor(SqlConnection& connection, const SqlRecord& record,
-                      const std::vector<const SqlRecord*>* kept) {
+                      const std::vector<const SqlRecord*>* kept,
+                      RecordUsers::Read read = RecordUsers::Read::EVERY, bool goneOnly = false) {
     const SqlCatalog& catalog = connection.GetCatalog();
     for (const RecordKind& kind : catalog.GetKinds()) {
         const std::vector<DbValue> key = KeyOfKind(record, kind);
         if (key.empty()) continue;
         if (kept && KeyKept(kind, key, *kept)) continue;
-        const std::string uses = RecordUsers::Naming(connection, kind, key);
+        if (goneOnly && ReferenceSql::IsStored(connection, kind, key)) continue;
+        const std::string uses = RecordUsers::Naming(connection, kind, key, read);
         if (!uses.empty()) return RecordUsers::Refusal(Subject(record, kind), uses);
     }
     return "";
@@ -110,9 +113,18 @@ std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord&
 }
 
 std::string RecordsInUse::LeavingRowReason(const CBaseDocument& document, const SqlRecord& row,
-                                           const std::vector<const SqlRecord*>& kept) {
+                                           const std::vector<const SqlRecord*>& kept,
+                                           bool readThroughOnly) {
     SqlConnection* connection = ConnectionOf(document);
-    return connection ? ReasonFor(*connection, row, &kept) : "";
+    return connection
+               ? ReasonFor(*connection, row, &kept,
+                           readThroughOnly ? RecordUsers::Read::THROUGH : RecordUsers::Read::EVERY)
+               : "";
+}
+
+std::string RecordsInUse::GoneRowReason(const CBaseDocument& document, const SqlRecord& row) {
+    SqlConnection* connection = ConnectionOf(document);
+    return connection ? ReasonFor(*connection, row, nullptr, RecordUsers::Read::OWN, true) : "";
 }
 
 bool RecordsInUse::RowKeyGone(const CBaseDocument& document, const SqlRecord& row) {

@@ -25,8 +25,14 @@ public:
     // rows still finds them (a crate balance at the branch's storage): empty when a row of
     // `kept`, the rows the grid holds now, holds its key again (a part not typed yet counts as
     // the same).
+    // With `readThroughOnly`, only the uses whose rows are read through another table count.
     static std::string LeavingRowReason(const CBaseDocument& document, const SqlRecord& row,
-                                        const std::vector<const SqlRecord*>& kept);
+                                        const std::vector<const SqlRecord*>& kept,
+                                        bool readThroughOnly = false);
+    // Once the save wrote its grids back, why the row read, whose key a kind holds no more,
+    // could not go: the uses read in their own table that still name it (the same save may have
+    // taken them away too: an e-AD's body line with its packages). Empty when none does.
+    static std::string GoneRowReason(const CBaseDocument& document, const SqlRecord& row);
     // Whether, once the save wrote the grid back, a kind of `row` holds its key no more.
     static bool RowKeyGone(const CBaseDocument& document, const SqlRecord& row);
 

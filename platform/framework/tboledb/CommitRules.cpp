@@ -142,7 +142,7 @@ public:
         // Rows that follow a record are its own data, some for no record of the kind (an item's
         // fiscal data for every storage, "-"): they go with the record, and name nothing to keep.
         for (const RecordReference& use : catalog.GetReferences()) {
-            if (use.role != RecordReference::USE || !EqualNoCase(use.table, table)) continue;
+            if (!use.IsCheckedAtCommit() || !EqualNoCase(use.table, table)) continue;
             const RecordKind* kind = KindNamed(catalog, use.kind);
             if (!kind || kind->keyColumns.size() != use.columns.size() ||
                 !catalog.Find(kind->table) || (!use.through.empty() && !catalog.Find(use.through)))

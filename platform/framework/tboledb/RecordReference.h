@@ -31,9 +31,12 @@ struct RecordKind {
 // A use keeps the record: its deletion is refused while any row names it. Rows that follow
 // the record are its own data or links its document clears or deletes with it (an item's
 // units of measure, the vehicle a deleted driver drove): they are declared so that every
-// column naming a record is accounted for, and never refuse a deletion.
+// column naming a record is accounted for, and never refuse a deletion. Rows that belong to
+// the record go with it as well, yet a row written for a record that is no longer stored (a
+// plan line a batch writes for an item's supplier deleted meanwhile) is refused at the commit,
+// as a use's is.
 struct RecordReference {
-    enum Role { USE, FOLLOWS };
+    enum Role { USE, FOLLOWS, BELONGS };
 
     std::string kind;
     std::string table;
@@ -54,6 +57,14 @@ struct RecordReference {
     // With `rowsWhere`, only the rows meeting this condition of SQL name a record (a crate
     // balance that is not zero); its columns are written "Table.Column".
     std::string rowsWhere = {};
+    // With `labelColumn` (written "Table.Column" for the row read `through`), a refusal lists
+    // that column's values of the naming rows after their count, `labelWhat` before them: "1
+    // cargo plan line names it (cargo plan 7)".
+    std::string labelColumn = {};
+    std::string labelWhat = {};
+
+    // Whether a row written must name a stored record when its transaction commits.
+    bool IsCheckedAtCommit() const { return role != FOLLOWS; }
 };
 
 // Rows of `table` that no two may share: the values of `columns` (one cargo plan line per

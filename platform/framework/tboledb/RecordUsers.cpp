@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tbgeneric/DataDbl.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/RecordReference.h"
 #include "tboledb/ReferenceSql.h"
@@ -103,7 +104,11 @@ std::string RecordUsers::OneUserOf(const std::string& what) {
 
 namespace {
 
-bool Keeps(const SqlCatalog& catalog, const RecordReference& use, const RecordKind& kind) {
+using Read = RecordUsers::Read;
+
+bool Keeps(const SqlCatalog& catalog, const RecordReference& use, const RecordKind& kind,
+           Read read = Read::EVERY) {
+    if (read != Read::EVERY && use.through.empty() != (read == Read::OWN)) return false;
     return use.role == RecordReference::USE && use.kind == kind.kind && catalog.Holds(use.table) &&
            (use.through.empty() || catalog.Holds(use.through));
 }
@@ -112,10 +117,10 @@ bool Keeps(const SqlCatalog& catalog, const RecordReference& use, const RecordKi
 // and discharge reasons) or several tables may be declared so, and a row of a table counts
 // once.
 long long RowsNamed(SqlConnection& connection, const SqlCatalog& catalog, const RecordKind& kind,
-                    const std::string& what, const std::vector<DbValue>& key) {
+                    const std::string& what, const std::vector<DbValue>& key, Read read) {
     std::vector<const RecordReference*> firsts;
     for (const RecordReference& use : catalog.GetReferences())
-        if (Keeps(catalog, use, kind) && use.what == what &&
+        if (Keeps(catalog, use, kind, read) && use.what == what &&
             std::none_of(firsts.begin(), firsts.end(),
                          [&use](const RecordReference* first) { return SameRows(*first, use); }))
             firsts.push_back(&use);
@@ -123,11 +128,47 @@ long long RowsNamed(SqlConnection& connection, const SqlCatalog& catalog, const 
     for (const RecordReference* first : firsts) {
         std::vector<const RecordReference*> uses;
         for (const RecordReference& use : catalog.GetReferences())
-            if (Keeps(catalog, use, kind) && use.what == what && SameRows(*first, use))
+            if (Keeps(catalog, use, kind, read) && use.what == what && SameRows(*first, use))
                 uses.push_back(&use);
         count += RowsNamingAny(connection, uses, key);
     }
     return count;
+}
+
+std::string ValueShown(const DbValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* whole = std::get_if<long long>(&value)) return std::to_string(*whole);
+    return DataDbl(std::get<double>(value)).FormatData();
+}
+
+// The labels of the rows that name the record through the uses declared as `what` with a label
+// (the plans that carry an order line), each once, in their order; empty without any.
+std::string LabelsNaming(SqlConnection& connection, const SqlCatalog& catalog,
+                         const RecordKind& kind, const std::string& what,
+                         const std::vector<DbValue>& key, Read read) {
+    std::vector<std::string> labels;
+    std::string labelWhat;
+    for (const RecordReference& use : catalog.GetReferences()) {
+        if (!Keeps(catalog, use, kind, read) || use.what != what || use.labelColumn.empty())
+            continue;
+        std::vector<DbValue> params;
+        const std::string condition = NamingCondition(use, key, params);
+        if (condition.empty()) continue;
+        labelWhat = use.labelWhat;
+        const std::string label = ReferenceSql::Column(use, use.labelColumn);
+        for (const auto& row :
+             connection.Query("SELECT DISTINCT " + label + " FROM " + ReferenceSql::Rows(use) +
+                                  " WHERE " + condition + " ORDER BY " + label,
+                              params)) {
+            const std::string shown = ValueShown(row.front());
+            if (std::find(labels.begin(), labels.end(), shown) == labels.end())
+                labels.push_back(shown);
+        }
+    }
+    if (labels.empty()) return "";
+    std::string listed;
+    for (const std::string& label : labels) listed += (listed.empty() ? "" : ", ") + label;
+    return " (" + (labelWhat.empty() ? "" : labelWhat + " ") + listed + ")";
 }
 
 std::string UsersNaming(long long count, const std::string& what) {
@@ -142,15 +183,17 @@ namespace {
 // Every use of `kind` that names the record keyed `key`, each once, so the user sees all that
 // must go first; empty when none does.
 std::string UsesNaming(SqlConnection& connection, const SqlCatalog& catalog, const RecordKind& kind,
-                       const std::vector<DbValue>& key) {
+                       const std::vector<DbValue>& key, Read read) {
     std::string uses;
     std::vector<std::string> named;
     for (const RecordReference& use : catalog.GetReferences()) {
-        if (!Keeps(catalog, use, kind)) continue;
+        if (!Keeps(catalog, use, kind, read)) continue;
         if (std::find(named.begin(), named.end(), use.what) != named.end()) continue;
         named.push_back(use.what);
-        const long long count = RowsNamed(connection, catalog, kind, use.what, key);
-        if (count > 0) uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what);
+        const long long count = RowsNamed(connection, catalog, kind, use.what, key, read);
+        if (count > 0)
+            uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what) +
+                    LabelsNaming(connection, catalog, kind, use.what, key, read);
     }
     return uses;
 }
@@ -158,8 +201,8 @@ std::string UsesNaming(SqlConnection& connection, const SqlCatalog& catalog, con
 }  // namespace
 
 std::string RecordUsers::Naming(SqlConnection& connection, const RecordKind& kind,
-                                const std::vector<DbValue>& key) {
-    return UsesNaming(connection, connection.GetCatalog(), kind, key);
+                                const std::vector<DbValue>& key, Read read) {
+    return UsesNaming(connection, connection.GetCatalog(), kind, key, read);
 }
 
 std::string RecordUsers::Refusal(const std::string& subject, const std::string& uses) {

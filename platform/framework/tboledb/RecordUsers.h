@@ -14,11 +14,16 @@ struct RecordReference;
 
 class RecordUsers {
 public:
+    // Which uses count: every one, or only those whose rows are read through another table (a
+    // crate balance read through the branch it is at), or only the others.
+    enum class Read { EVERY, THROUGH, OWN };
+
     // Every use of `kind` that names the record keyed `key`, each once, so that the user sees
-    // all that must go first ("2 sales documents name it; 1 bill of containers names it");
+    // all that must go first ("2 sales documents name it; 1 bill of containers names it"),
+    // with the labels of the naming rows where the use declares one ("(cargo plan 26/00001)");
     // empty when none does.
     static std::string Naming(SqlConnection& connection, const RecordKind& kind,
-                              const std::vector<DbValue>& key);
+                              const std::vector<DbValue>& key, Read read = Read::EVERY);
     // Why the record `subject` ("item BOTT") may not go, of `uses` (Naming).
     static std::string Refusal(const std::string& subject, const std::string& uses);
 

@@ -71,7 +71,7 @@ void RuledColumns::Build(sqlite3* db, const SqlCatalog& catalog) {
     std::map<std::string, std::set<std::string>> read;
     std::set<std::string> everyChange;
     for (const RecordReference& use : catalog.GetReferences()) {
-        if (use.role != RecordReference::USE) continue;
+        if (!use.IsCheckedAtCommit()) continue;
         const std::string table = Lower(use.table.c_str());
         std::set<std::string>& columns = read[table];
         for (const std::string& column : use.columns) AddOwn(columns, column);

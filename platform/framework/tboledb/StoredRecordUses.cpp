@@ -17,7 +17,8 @@ constexpr char kField = '\t';
 
 std::string UseFieldsJoined(const std::vector<std::string>& parts, char separator) {
     std::string joined;
-    for (size_t i = 0; i < parts.size(); ++i) joined += (i ? std::string(1, separator) : "") + parts[i];
+    for (size_t i = 0; i < parts.size(); ++i)
+        joined += (i ? std::string(1, separator) : "") + parts[i];
     return joined;
 }
 
@@ -51,16 +52,28 @@ DbValue ValueOf(const std::string& text) {
 }
 
 std::string KindText(const RecordKind& k) {
-    return UseFieldsJoined({"kind", k.kind, k.table, UseFieldsJoined(k.keyColumns, ','), k.typeColumn,
-                   TaggedValueText(k.type), k.labelColumn},
-                  kField);
+    return UseFieldsJoined({"kind", k.kind, k.table, UseFieldsJoined(k.keyColumns, ','),
+                            k.typeColumn, TaggedValueText(k.type), k.labelColumn},
+                           kField);
+}
+
+// A use "1", a following row "0", a belonging one "2".
+std::string RoleText(RecordReference::Role role) {
+    if (role == RecordReference::USE) return "1";
+    return role == RecordReference::BELONGS ? "2" : "0";
+}
+
+RecordReference::Role RoleOf(const std::string& text) {
+    if (text == "1") return RecordReference::USE;
+    return text == "2" ? RecordReference::BELONGS : RecordReference::FOLLOWS;
 }
 
 std::string ReferenceText(const RecordReference& r) {
-    return UseFieldsJoined({"use", r.kind, r.table, UseFieldsJoined(r.columns, ','), r.what, r.typeColumn,
-                   TaggedValueText(r.type), r.selfColumn, r.role == RecordReference::USE ? "1" : "0",
-                   r.otherTypes ? "1" : "0", r.through, r.throughColumn, r.rowsWhere},
-                  kField);
+    return UseFieldsJoined(
+        {"use", r.kind, r.table, UseFieldsJoined(r.columns, ','), r.what, r.typeColumn,
+         TaggedValueText(r.type), r.selfColumn, RoleText(r.role), r.otherTypes ? "1" : "0",
+         r.through, r.throughColumn, r.rowsWhere, r.labelColumn, r.labelWhat},
+        kField);
 }
 
 // Declares in `catalog` what `text` (KindText, ReferenceText) says; false for a line it does not
@@ -68,17 +81,22 @@ std::string ReferenceText(const RecordReference& r) {
 bool DeclareLine(SqlCatalog& catalog, const std::string& library, const std::string& text) {
     const std::vector<std::string> f = UseFieldsSplit(text, kField);
     if (f.size() == 7 && f[0] == "kind") {
-        catalog.DeclareKind({f[1], f[2], UseFieldsSplit(f[3], ','), f[4], ValueOf(f[5]), f[6]}, library);
+        catalog.DeclareKind({f[1], f[2], UseFieldsSplit(f[3], ','), f[4], ValueOf(f[5]), f[6]},
+                            library);
         return true;
     }
-    // A use kept before uses had a condition of their rows has none.
-    if ((f.size() != 12 && f.size() != 13) || f[0] != "use") return false;
+    // A use kept before uses had a condition of their rows has none, nor a label.
+    if ((f.size() != 12 && f.size() != 13 && f.size() != 15) || f[0] != "use") return false;
     RecordReference r{f[1], f[2], UseFieldsSplit(f[3], ','), f[4], f[5], ValueOf(f[6]), f[7]};
-    r.role = f[8] == "1" ? RecordReference::USE : RecordReference::FOLLOWS;
+    r.role = RoleOf(f[8]);
     r.otherTypes = f[9] == "1";
     r.through = f[10];
     r.throughColumn = f[11];
-    if (f.size() == 13) r.rowsWhere = f[12];
+    if (f.size() >= 13) r.rowsWhere = f[12];
+    if (f.size() == 15) {
+        r.labelColumn = f[13];
+        r.labelWhat = f[14];
+    }
     catalog.DeclareReference(r, library);
     return true;
 }
@@ -102,16 +120,18 @@ std::vector<StoredRecordUses::Line> StoredRecordUses::Loaded() const {
 
 bool StoredRecordUses::HasTable(const std::string& name) {
     return !m_Connection
-                .Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-                       {name})
+                .Query(
+                    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                    {name})
                 .empty();
 }
 
 std::vector<StoredRecordUses::Line> StoredRecordUses::Kept() {
     std::vector<Line> lines;
     if (!HasTable(kTable)) return lines;
-    for (const auto& row : m_Connection.Query(std::string("SELECT \"Library\", \"Declaration\" FROM ") +
-                                              kTable + " ORDER BY \"Library\", \"Position\""))
+    for (const auto& row :
+         m_Connection.Query(std::string("SELECT \"Library\", \"Declaration\" FROM ") + kTable +
+                            " ORDER BY \"Library\", \"Position\""))
         lines.push_back({std::get<std::string>(row[0]), std::get<std::string>(row[1])});
     return lines;
 }

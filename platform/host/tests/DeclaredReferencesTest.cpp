@@ -42,12 +42,12 @@ using Words = declared_uses::Words;
 
 std::vector<UseCase> Cases() {
     std::vector<UseCase> all;
-    for (auto road :
-         {declared_uses::MasterRecordUses, declared_uses::SalesDocumentUses,
-          declared_uses::SalesEmptiesUses, declared_uses::PurchaseDocumentUses,
-          declared_uses::PurchaseEmptiesUses, declared_uses::PlanAndAgreementUses,
-          declared_uses::LoanBranchAndAdvertisingUses, declared_uses::ExciseAndVehicleUses,
-          declared_uses::LookedUpCodeUses, declared_uses::DocumentCodeUses}) {
+    for (auto road : {declared_uses::MasterRecordUses, declared_uses::SalesDocumentUses,
+                      declared_uses::SalesEmptiesUses, declared_uses::PurchaseDocumentUses,
+                      declared_uses::PurchaseEmptiesUses, declared_uses::PlanAndAgreementUses,
+                      declared_uses::LoanBranchAndAdvertisingUses,
+                      declared_uses::ExciseAndVehicleUses, declared_uses::LookedUpCodeUses,
+                      declared_uses::DocumentCodeUses, declared_uses::RowKindUses}) {
         std::vector<UseCase> cases = road();
         all.insert(all.end(), cases.begin(), cases.end());
     }
@@ -86,7 +86,13 @@ protected:
     }
     std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
     ProgramRun Calicore(const Step& step) {
+        if (!step.args.empty() && (step.args.front() == "write" || step.args.front() == "sqlite3"))
+            return Prepared(step);
         Words args = step.args;
+        for (std::string& arg : args)
+            for (size_t at = arg.find("{folder}"); at != std::string::npos;
+                 at = arg.find("{folder}"))
+                arg.replace(at, 8, m_Folder.Path().string());
         args.insert(args.end(), {"--db", Db(), "--date", "2026-03-10"});
         if (!step.json.empty()) {
             const auto file = m_Folder.Path() / ("step" + std::to_string(++m_Steps) + ".json");
@@ -94,6 +100,19 @@ protected:
             args.insert(args.end(), {"--json", file.string()});
         }
         return ProgramRun::Of(Program(), args, m_Folder.Path());
+    }
+    // A file the next steps read, or rows the company loads from outside the system.
+    ProgramRun Prepared(const Step& step) {
+        ProgramRun done;
+        done.exitCode = 0;
+        if (step.args.front() == "write") {
+            std::ofstream(m_Folder.Path() / step.args.at(1)) << step.json;
+            return done;
+        }
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.ExecuteScript(step.json);
+        return done;
     }
     // Every row of every table, in a stable order.
     std::vector<std::vector<DbValue>> Dump() const {

@@ -1125,20 +1125,21 @@ std::vector<Change> Changes() {
          {},
          Deletion::Refused},
         // Which order line a cargo plan carries: a plan line follows its order line as that line
-        // (the order renumbers its lines when one goes), and a re-itemised line's plan line
-        // weighs the new item.
+        // (the order renumbers its lines when one goes; a line a plan carries cannot go), and a
+        // re-itemised line's plan line weighs the new item.
         Change{.name = "PlannedOrderLineRemoved",
                .company = &CargoTwoVehicles(),
                .before = {},
                .enter = Doc(kOrders),
                .document = kOrders,
                .key = "SaleOrdId",
-               .a = Order(R"({"Item": "BIRRA66", "Packs": 10}, {"Item": "ACQUA1L", "Packs": 6})"),
-               .edit = removeRow1,
-               .b = Order(R"({"Item": "ACQUA1L", "Packs": 6})"),
-               .after = {HandPlan("V1", {1}), HandPlan("V2", {2})},
+               .a = Order(R"({"Item": "BIRRA66", "Packs": 10}, {"Item": "ACQUA1L", "Packs": 6},
+                             {"Item": "BIRRA66", "Packs": 4})"),
+               .edit = R"({"lines": [{"row": 2, "delete": true}]})",
+               .b = Order(R"({"Item": "BIRRA66", "Packs": 10}, {"Item": "BIRRA66", "Packs": 4})"),
+               .after = {HandPlan("V1", {1}), HandPlan("V2", {3})},
                .deletion = Deletion::Refused,
-               .afterB = {HandPlan("V1", {}), HandPlan("V2", {1})}},
+               .afterB = {HandPlan("V1", {1}), HandPlan("V2", {2})}},
         Change{.name = "PlannedOrderLineReitemised",
                .company = &CargoTwoVehicles(),
                .before = {},

@@ -108,6 +108,9 @@ struct Road {
     Deletion deletion = Deletion::Removes;
     // The intended differences of a line deleted.
     std::vector<Allowed> lineDeleted = {};
+    // No line is taken away once `after` carried them on: a plan's line names each, and the
+    // save is refused naming the plan (the refusal is walked with the uses of the line's kind).
+    bool linesKept = false;
 };
 
 // A case: a road and what it walks (a role's fields, found when the case runs).
@@ -360,7 +363,8 @@ std::vector<Road> SalesRoads() {
          {kCargoWizard},
          {},
          Deletion::Refused,
-         kPlanLineNumbers},
+         kPlanLineNumbers,
+         true},
         {"Quotation",
          "ERP.Sales.Documents.CustQuota",
          &SalesSide(),
@@ -488,7 +492,7 @@ std::vector<Walk> Walks() {
     for (const Road& road : Roads()) {
         for (const auto& [role, values] : road.values)
             walks.push_back({&road, Walked::Field, role});
-        walks.push_back({&road, Walked::LineDeleted});
+        if (!road.linesKept) walks.push_back({&road, Walked::LineDeleted});
         walks.push_back({&road, Walked::LineAdded});
         if (!road.parameter.empty()) walks.push_back({&road, Walked::Parameter});
     }

@@ -303,4 +303,30 @@ TEST_F(TwoWritersTest, TwoOrdersLoadingOneQuotationCarryItOnce) {
     EXPECT_EQ(Scalar(Fill(carriers)), 1);
 }
 
+// The plan wizard listed an item of its supplier while another user deleted the pair of the
+// two: its plan lines, of a pair that is gone, are refused at its commit, and none is stored.
+TEST_F(TwoWritersTest, ThePlanWizardRefusesLinesOfAPairDeletedMeanwhile) {
+    ASSERT_NO_FATAL_FAILURE(Make({
+        {"doc ERP.CustomersSuppliers.Documents.Suppliers",
+         R"({"header": {"ERP_CustSupp_CustSupp": "FPW"}})"},
+        {std::string("doc ") + kItemsNs,
+         R"({"header": {"ERP_Item_Item": "BPW", "ERP_Item_BaseUoM": "BT",
+             "ERP_Item_HasSuppliers": true}})"},
+        {"doc ERP.Items.Documents.ItemsSuppliers",
+         R"({"header": {"ERP_ItemSuppliers_Item": "BPW", "ERP_ItemSuppliers_Supplier": "FPW"}})"},
+    }));
+    const UserCommand wizard{"run Calicore.DezudAreduvurodo.BatchDocuments.WizardCreaCommPlan",
+                             R"({"pages": [{"header": {"Supplier": "FPW", "InvoiceDiscount": true}},
+        {}, {}, {"grid": "WizardCommPlan", "lines": [
+        {"Descrizione": "a", "DiscountValue": 10, "Startingdate": "2026-01-01"}]}]})"};
+    const UserCommand deletion{
+        "doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BPW&Supplier=FPW' --delete", ""};
+    const auto [planned, deleted] = Meet(wizard, 1, deletion);
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.output;
+    EXPECT_EQ(planned.exitCode, 1) << planned.output;
+    EXPECT_THAT(planned.output, HasSubstr("supplier of item BPW FPW, named by invoice discount "
+                                          "lines of supplier plans, does not exist"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM QV_ItemSuppDiscounts WHERE Item = 'BPW'"), 0);
+}
+
 }  // namespace

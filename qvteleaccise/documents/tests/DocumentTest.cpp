@@ -193,6 +193,12 @@ TEST_F(DocumentTest, GridLinesAreRenumberedButBodyLinesKeepTheirNumbers) {
     CBodyEdit* body =
         Grid(document, exciseforms::IDD_DAA_DETTAGLIO, exciseforms::IDC_DAA_DETTAGLIO_BODY);
     ASSERT_TRUE(body->DeleteRow(0));
+    // The packages of the first line go with it: a line they named could not.
+    CBodyEdit* packages =
+        Grid(document, exciseforms::IDD_DAA_IMBALLAGGI, exciseforms::IDC_DAA_IMBALLAGGI_BODY);
+    ASSERT_NE(packages, nullptr);
+    ASSERT_TRUE(packages->DeleteRow(0));
+    ASSERT_TRUE(packages->DeleteRow(0));
     // A new body line takes the highest number plus one; one without product is not stored.
     const int added = body->AddRow();
     ASSERT_TRUE(TypeCell(body, added, exciseforms::IDC_DAA_CPA, "B000"));

@@ -117,12 +117,14 @@ TEST_F(CalicoreRunScenarioTest, AVehicleTypedIntoAnOrderPlansItOnceAndOnlyOnce) 
 }
 
 // A planned order changed afterwards: the plan carries the order as stored, line by line, and
-// its totals are its lines'.
+// its totals are its lines'; a line the plan carries is not taken away, the refusal naming the
+// plan.
 struct PlannedOrderChange {
     const char* name;
     const char* edit;
     Rows lines;  // Position, Item, NoOfPacks, GrossWeight, in line order
     double total;
+    const char* refused = nullptr;
 };
 
 TEST_F(CalicoreRunScenarioTest, APlannedOrderChangedCarriesItsPlanAlong) {
@@ -133,8 +135,10 @@ TEST_F(CalicoreRunScenarioTest, APlannedOrderChangedCarriesItsPlanAlong) {
          162.5},
         {"a line removed",
          R"({"lines": [{"row": 1, "delete": true}]})",
-         {{1LL, std::string("BEER"), 2.0, 25.0}},
-         25.0},
+         {{1LL, std::string("BEER"), 10.0, 125.0}, {2LL, std::string("BEER"), 2.0, 25.0}},
+         150.0,
+         "sale order line 1 is in use and cannot be deleted: 1 cargo plan line names it (cargo "
+         "plan 26/00001)"},
         {"item changed, a line added",
          R"({"lines": [
              {"row": 1, "Item": "ALE", "Qty": 120, "PacksUoM": "CT", "Packs": 10},
@@ -164,7 +168,12 @@ TEST_F(CalicoreRunScenarioTest, APlannedOrderChangedCarriesItsPlanAlong) {
                            {"doc", "ERP.Sales.Documents.SaleOrder", "--db", Db(), "--date",
                             "2026-03-10", "--key", "SaleOrdId=1", "--json", file.string()},
                            m_Folder.Path());
-        ASSERT_EQ(run.exitCode, 0) << run.err;
+        if (change.refused) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_NE(run.err.find(change.refused), std::string::npos) << run.err;
+        } else {
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+        }
         EXPECT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail "
                         "ORDER BY Line"),
                   change.lines);

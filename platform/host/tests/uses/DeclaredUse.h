@@ -10,7 +10,10 @@ namespace declared_uses {
 
 using Words = std::vector<std::string>;
 
-// One run of the program: its arguments (before --db and --date) and the JSON it reads.
+// One run of the program: its arguments (before --db and --date) and the JSON it reads; "{folder}"
+// in an argument is the case's folder. Two steps are no run: {"write", NAME} writes the JSON
+// into the file NAME of the folder, and {"sqlite3"} runs it as SQL on the company (the customs'
+// code lists, which the company loads and nothing in the system writes).
 struct Step {
     Words args;
     std::string json;
@@ -106,5 +109,6 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses();
 std::vector<UseCase> ExciseAndVehicleUses();
 std::vector<UseCase> LookedUpCodeUses();
 std::vector<UseCase> DocumentCodeUses();
+std::vector<UseCase> RowKindUses();
 
 }  // namespace declared_uses
