@@ -52,8 +52,9 @@ const Case kCases[] = {
      "Indicare il cliente: nessun documento attivo da aprire."},
     {"Calicore.QVServer.BatchDocuments.DocumentiAttivi", Company::Demo,
      R"({"header": {"Customer": "BAR01"}})", "Nessun documento attivo associato"},
-    // A company made by this release, or rebuilt once, has nothing left to rebuild.
-    {"Calicore.QVServer.BatchDocuments.RicostruzioneVuoti", Company::Fresh, "{}",
+    // A company rebuilt once (the demo's, whose documents asked for it) has nothing left to
+    // rebuild.
+    {"Calicore.QVServer.BatchDocuments.RicostruzioneVuoti", Company::Demo, "{}",
      "La ricostruzione è già stata eseguita e non è più necessaria."},
     {"Calicore.QVServer.BatchDocuments.ResoClientiVuoti", Company::Demo,
      R"({"header": {"Specificatore": "ENO02"}})",
