@@ -125,7 +125,7 @@ TEST_F(HostAnswersTest, HelpIsNoMistakeAndAnEmptyFileIsNoCompany) {
         EXPECT_THAT(help.output, HasSubstr("usage: calicore")) << command;
     }
     const std::filesystem::path empty = folder / "empty.db";
-    std::ofstream{empty};
+    { const std::ofstream created(empty); }
     for (const std::string command :
          {"show ERP.Sales.Documents.DeliveryNotes --key DocNo=1",
           "find ERP.Sales.Documents.DeliveryNotes --key CustSupp=BAR01"}) {
