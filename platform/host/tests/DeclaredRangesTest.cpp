@@ -87,6 +87,28 @@ std::vector<Probe> CodeProbes(const Json& range) {
     return probes;
 }
 
+// Fields that hold one kind of value (an alcohol degree, a distance, a sequence number, a time
+// of the day) take one range, whatever table keeps them: each meaning is described in one text,
+// and each meaning is held by some field described.
+void ExpectOneRangePerMeaning(const std::vector<Field>& fields) {
+    std::map<std::string, std::map<std::string, std::string>> texts;  // meaning: text, a field
+    for (const Field& field : fields) {
+        if (!field.described.contains("range")) continue;
+        const Json& range = field.described["range"];
+        if (!range.contains("meaning")) continue;
+        texts[range["meaning"].get<std::string>()].emplace(range["text"].get<std::string>(),
+                                                           field.Shown());
+    }
+    for (const auto& [meaning, described] : texts) {
+        std::string shown;
+        for (const auto& [text, field] : described) shown += "\n  " + text + ": " + field;
+        EXPECT_EQ(described.size(), 1u) << meaning << " is described otherwise:" << shown;
+    }
+    for (const char* meaning :
+         {"an alcohol degree", "a distance", "a sequence number", "a time of the day"})
+        EXPECT_EQ(texts.count(meaning), 1u) << meaning << " is held by no field described";
+}
+
 class DeclaredRangesTest : public ::testing::Test {
 protected:
     // One seeded company and every document's description, read once.
@@ -178,7 +200,8 @@ std::vector<Field>* DeclaredRangesTest::s_pFields = nullptr;
 std::vector<std::vector<DbValue>>* DeclaredRangesTest::s_pSeededRows = nullptr;
 
 // Each stored number, date and code a document lets a person type says what it holds: a range,
-// or any value and why. A code whose lookup refuses one its table lacks holds its own.
+// or any value and why. A code whose lookup refuses one its table lacks holds its own. Fields of
+// one meaning take one range.
 TEST_F(DeclaredRangesTest, EveryNumberDateAndCodeFieldDeclaresWhatItHolds) {
     const std::set<std::string>& notYet = FieldsNotYetDeclared();
     std::map<std::string, std::string> undeclared;
@@ -195,6 +218,7 @@ TEST_F(DeclaredRangesTest, EveryNumberDateAndCodeFieldDeclaresWhatItHolds) {
         << undeclared.size() << " fields declare no range nor any value:" << listed;
     for (const std::string& stored : declaredSince)
         std::cout << stored << " is declared now: take it off FieldsNotYetDeclared\n";
+    ExpectOneRangePerMeaning(*s_pFields);
 }
 
 // Walked through calicore with the values no field of its kind should take: each value the
@@ -275,28 +299,6 @@ TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
         runs.clear();
     }
     for (auto& run : runs) run.get();
-}
-
-// Fields that hold one kind of value (an alcohol degree, a distance, a sequence number, a time
-// of the day) take one range, whatever table keeps them: each meaning is described in one text,
-// and the same fields of another name are no other meaning.
-TEST_F(DeclaredRangesTest, FieldsOfOneMeaningTakeOneRange) {
-    std::map<std::string, std::map<std::string, std::string>> texts;  // meaning: text, a field
-    for (const Field& field : *s_pFields) {
-        if (!field.described.contains("range")) continue;
-        const Json& range = field.described["range"];
-        if (!range.contains("meaning")) continue;
-        texts[range["meaning"].get<std::string>()].emplace(range["text"].get<std::string>(),
-                                                           field.Shown());
-    }
-    for (const auto& [meaning, described] : texts) {
-        std::string shown;
-        for (const auto& [text, field] : described) shown += "\n  " + text + ": " + field;
-        EXPECT_EQ(described.size(), 1u) << meaning << " is described otherwise:" << shown;
-    }
-    for (const char* meaning :
-         {"an alcohol degree", "a distance", "a sequence number", "a time of the day"})
-        EXPECT_EQ(texts.count(meaning), 1u) << meaning << " is held by no field described";
 }
 
 }  // namespace declared_ranges
