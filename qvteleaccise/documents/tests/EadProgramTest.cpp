@@ -769,7 +769,8 @@ TEST_F(EadProgramTest, ATypedValueOutOfItsRangeOrListIsRefusedNamingIt) {
         {R"("DAA_Testa_OraSpedizione": 10.5)", "a time of the day, hh:mm, 00:00–23:59"},
         {R"("DAA_Testa_OraSpedizione": "25:00")", "a time of the day, hh:mm, 00:00–23:59"},
         {R"("DAA_NotaRicevimento_EsitoRicezione": "9")",
-         "customs code DAA_T023 9: not found: no row of \"DAA_T023\" holds it"},
+         "customs code DAA_T023 9: not found (enter it first in "
+         "Calicore.QVTeleAccise.Documents.EsitoRicezione)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
