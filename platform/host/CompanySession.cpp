@@ -92,13 +92,20 @@ void CompanySession::OpenDatabase(SqlConnection& connection, const std::filesyst
     if (exists && !std::filesystem::is_regular_file(path, ignored))
         throw HostError("it is not a regular file");
     // Checked before opening, which would switch another program's file to WAL.
-    if (exists && IsForeign(path))
+    const auto tables =
+        exists ? SqlConnection::ReadTableNames(path.string()) : std::vector<std::string>();
+    if (exists && IsForeign(tables))
         throw HostError("it is not a Calicore company: it holds tables of another program");
+    // An empty file is no company either: a command that only reads or enters records would
+    // otherwise set it up as one under the name the user typed by mistake.
+    if (exists && tables.empty() && missing == Missing::Refuse)
+        throw HostError(
+            "it is not a Calicore company: it is empty (calicore init or demo "
+            "makes a company)");
     connection.Open(path.string(), missing == Missing::Create);
     TestKillPoints::Install(connection);
 }
 
-bool CompanySession::IsForeign(const std::filesystem::path& path) {
-    const auto tables = SqlConnection::ReadTableNames(path.string());
+bool CompanySession::IsForeign(const std::vector<std::string>& tables) {
     return !tables.empty() && std::find(tables.begin(), tables.end(), "TB_DBMark") == tables.end();
 }

@@ -6,6 +6,7 @@
 // in.
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/HostError.h"
@@ -55,8 +56,8 @@ private:
     void Close();
     static void OpenDatabase(SqlConnection& connection, const std::filesystem::path& path,
                              Missing missing);
-    // A file with tables of its own, none of them the company's release marks.
-    static bool IsForeign(const std::filesystem::path& path);
+    // The tables of a file: some, none of them the company's release marks.
+    static bool IsForeign(const std::vector<std::string>& tables);
 
     SqlConnection m_Connection;
     // Declared after the connection, so that it goes first.

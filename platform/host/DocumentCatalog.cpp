@@ -1,6 +1,7 @@
 #include "host/DocumentCatalog.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,9 +155,10 @@ void DescribeRange(const CParsedCtrl& control, const SqlRecord* record, const Da
                    Json& into) {
     const std::string column = record ? record->GetColumnName(&data) : std::string();
     if (!column.empty()) into["stored"] = record->GetTableName() + "." + column;
-    const FieldRange* range = control.GetDeclaredRange(record, &data);
+    const std::optional<FieldRange> range = control.GetTakenRange(record, &data);
     if (!range) return;
     Json described = {{"text", range->Describe()}};
+    if (!range->meaning.empty()) described["meaning"] = range->meaning;
     if (range->TakesAnyValue()) described["anyValue"] = range->anyValue;
     if (range->least) described["least"] = *range->least;
     if (range->most) described["most"] = *range->most;
@@ -192,10 +194,14 @@ public:
             const CTabDialog* dialog = tabs.GetDialog(tabs.GetDialogId(i));
             const std::string named = tabs.GetDialogName(tabs.GetDialogId(i));
             const std::string name = named.empty() ? std::to_string(tabs.GetDialogId(i)) : named;
-            pages.push_back({{"name", name},
-                             {"id", tabs.GetDialogId(i)},
-                             {"tabs", FormControls::KeyOf(tabs)},
-                             {"enabled", tabs.IsDialogEnabled(tabs.GetDialogId(i))}});
+            Json page = {{"name", name},
+                         {"id", tabs.GetDialogId(i)},
+                         {"tabs", FormControls::KeyOf(tabs)},
+                         {"enabled", tabs.IsDialogEnabled(tabs.GetDialogId(i))}};
+            // The caption the user sees, by which the manual names the tab.
+            const std::string title = tabs.GetDialogTitle(tabs.GetDialogId(i));
+            if (!title.empty()) page["title"] = title;
+            pages.push_back(page);
             if (dialog) Read(*dialog, name);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "host/ChartClickCommand.h"
@@ -13,9 +14,9 @@
 #include "host/MessageKeeper.h"
 #include "host/NearbyNames.h"
 #include "host/RecordKey.h"
-#include "host/TypedText.h"
 #include "host/StopAtRow.h"
 #include "host/TerminalSafeBuffer.h"
+#include "host/TypedText.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/StrUtil.h"
@@ -35,6 +36,7 @@
 #include "tbges/CClientDocArray.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
+#include "tboledb/FieldRange.h"
 #include "tboledb/SqlRecord.h"
 #include "tbwoormviewer/ReportRunner.h"
 
@@ -811,10 +813,16 @@ void DocumentRun::CheckValue(CParsedCtrl& control, const DataObj& current, const
                              const std::string& what, const SqlRecord* row, const DataObj* cell) {
     const auto probe = current.Clone();
     const std::string choices = EnumChoices(control, current);
-    if (!control.ParseValue(*probe, text) || (!choices.empty() && !control.IsValidValue(*probe)))
-        throw HostError(
-            "bad value " + Quoted(text) + " for " + what + ": it takes " +
-            (choices.empty() ? std::string(TypeName(current.GetDataType())) : "one of " + choices));
+    if (!control.ParseValue(*probe, text) || (!choices.empty() && !control.IsValidValue(*probe))) {
+        // A value typed in a form of its own (a time as hh:mm) is told in that form, not as the
+        // number that keeps it.
+        const std::optional<FieldRange> taken = control.GetTakenRange(row, cell);
+        const std::string takes = !choices.empty() ? "one of " + choices
+                                  : taken && !taken->typed.empty()
+                                      ? taken->Describe()
+                                      : TypeName(current.GetDataType());
+        throw HostError("bad value " + Quoted(text) + " for " + what + ": it takes " + takes);
+    }
     // The field's declared range: nothing out of it reaches the document's handlers.
     if (const std::string range = control.RangeRefusal(*probe, row, cell); !range.empty())
         throw HostError("bad value " + Quoted(text) + " for " + what + ": it takes " + range);

@@ -14,7 +14,7 @@
 #include "tbgeneric/ApplicationContext.h"
 
 int HostProgram::Run(const std::vector<std::string>& args) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+    if (AsksForHelp(args)) {
         PrintUsage(m_Out);
         return kDone;
     }
@@ -27,6 +27,14 @@ int HostProgram::Run(const std::vector<std::string>& args) {
         return kBadUsage;
     }
     return Dispatch(command);
+}
+
+bool HostProgram::AsksForHelp(const std::vector<std::string>& args) {
+    const auto isHelp = [](const std::string& arg) { return arg == "--help" || arg == "-h"; };
+    if (args.size() == 1) return isHelp(args[0]) || args[0] == "help";
+    // "calicore doc --help": the command's help is the program's, and asking for it is no
+    // mistake.
+    return args.size() == 2 && isHelp(args[1]);
 }
 
 int HostProgram::Dispatch(const std::vector<std::string>& args) {

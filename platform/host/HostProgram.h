@@ -20,6 +20,7 @@ public:
     int Run(const std::vector<std::string>& args);
 
 private:
+    static bool AsksForHelp(const std::vector<std::string>& args);
     int Dispatch(const std::vector<std::string>& args);
     // `code` of a command that stores, or kStoredButIncomplete when it succeeded but its
     // output could not be written: a caller must not run it again as if nothing was stored.

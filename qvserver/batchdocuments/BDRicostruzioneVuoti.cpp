@@ -10,8 +10,11 @@
 #include "qvserver/dbl/TUCalicoreDefault.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/WinDefs.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
@@ -78,10 +81,12 @@ void BDRicostruzioneVuoti::OnBatchExecute() {
     // Read again: another user may have run it since this window opened.
     m_pTUDefault->FindRecord(false);
     if (m_pTUDefault->GetRecord()->RicostruzioneVuoti) {
-        messages->Add(_TB("La ricostruzione è già stata eseguita e non è più necessaria."),
-                      CDiagnostic::TYPE_INFO);
-        // Cleared once shown; a run without a window keeps the list for its caller.
-        messages->Show();
+        // Nothing to rebuild is said as the failure it is, so that a run that changed nothing
+        // never passes for one that rebuilt the grids.
+        const std::string nothing =
+            _TB("La ricostruzione è già stata eseguita e non è più necessaria.");
+        NothingDone(*messages, 0, nothing);
+        AfxTBMessageBox(nothing, MB_OK | MB_ICONSTOP);
         return;
     }
 

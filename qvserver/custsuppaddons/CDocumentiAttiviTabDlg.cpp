@@ -138,7 +138,8 @@ void CDocumentiAttiviTabDlg::LinkLoadingPlan(CDDocumentiAttivi& clientDoc) {
     AddLink(IDC_DELIVERY_DAY, "DeliveryDay", nullptr, &plan->DeliveryDay,
             RUNTIME_CLASS(CEnumCombo));
     AddLink(IDC_PART_OF_DAY, "PartOfDay", nullptr, &plan->PartOfDay, RUNTIME_CLASS(CEnumCombo));
-    AddLink(IDC_DISTANCE, "Distance", nullptr, &plan->Distance, RUNTIME_CLASS(CQuantityEdit));
+    // Linked with the row that stores it: the distance takes the range every distance takes.
+    AddLink(IDC_DISTANCE, "Distance", options, &plan->Distance, RUNTIME_CLASS(CQuantityEdit));
 }
 
 }  // namespace hubpartieshooks

@@ -59,9 +59,11 @@ public:
     const DataStr& LoanSellReason() const { return m_LoanSellReason; }
     const DataStr& LoanInventoryReason() const { return m_LoanInventoryReason; }
 
-private:
+    // The empties-only note or return the grid is on, or none.
     enum class EmptiesOnly { None, DeliveryNote, Return };
     EmptiesOnly EmptiesOnlyKind() const;
+
+private:
     // The loan reasons a delivery note of empties must not have, with their parameters'
     // names: a reason left empty in the loan parameters excludes nothing (compared as it is,
     // it would hide every document made without a reason).

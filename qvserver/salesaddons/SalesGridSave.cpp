@@ -193,6 +193,7 @@ bool SalesGridSave::OnBeforeOkTransaction() {
         const DataStr text = m_Grid.ControllaGiacenze();
         if (!text.IsEmpty()) ShowStockMessage(text, false);
     }
+    WarnOfEmptiesNotPosted();
     if (!m_Grid.m_bRigheGenerate) {
         CDiagnostic* messages = m_Grid.m_pServerDocument->GetMessages();
         for (const char* line : {kRule, "Il Documento è già riepilogato in fattura",
@@ -200,6 +201,19 @@ bool SalesGridSave::OnBeforeOkTransaction() {
             messages->Add(line, CDiagnostic::TYPE_INFO);
     }
     return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
+}
+
+// An empties-only note posts its containers through its inventory reason, as a note of goods
+// posts its goods: saved without one, it posts nothing, which the user is told as a note of
+// goods tells it, with the field to type.
+void SalesGridSave::WarnOfEmptiesNotPosted() {
+    if (m_Grid.m_Interface.EmptiesOnlyKind() == SalesGridInterface::EmptiesOnly::None) return;
+    const hubparts::DBTRigheVuoti* rows = m_Grid.GetDBTRigheVuoti();
+    if (!rows || rows->GetSize() == 0 || MovesInventory()) return;
+    m_Grid.m_pServerDocument->GetMessages()->Add(
+        "Il documento non ha causale di magazzino: i vuoti non sono movimentati. Indicare la "
+        "causale (ERP_SaleDoc_InventoryReason).",
+        CDiagnostic::TYPE_WARNING);
 }
 
 // A credit note or a return from a customer takes containers back: its one-way rows are no

@@ -64,6 +64,7 @@ public:
     // number is final then), and it moves goods when it carries an inventory reason.
     bool IsIssued() const;
     bool IsIssueNow() const;
+    void WarnOfEmptiesNotPosted();
     bool MovesInventory() const;
     // The rows rebuilt: 1 when there are rows and the document moves goods.
     int AlmenoUnVuoto();

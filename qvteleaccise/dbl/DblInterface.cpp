@@ -277,13 +277,13 @@ std::vector<FieldRange> Ranges() {
         FieldRange::Of("QV_Reformation", "ArrearDays").Count(),
         // The report of receipt writes the sequence number in two digits and the destination
         // type is one of the message's code list.
-        FieldRange::Of("DAA_Testa", "NumeroProgressivo").Code("0-9", 2),
+        FieldRange::Of("DAA_Testa", "NumeroProgressivo").SequenceNumber(99),
         FieldRange::Of("DAA_Testa", "TipoDestinazione").Code("1-68", 1),
         // The journey time is a unit letter and two digits.
         FieldRange::Of("DAA_Testa", "Durata").Whole().AtLeast(0).AtMost(99),
         FieldRange::Of("DAA_Imballaggi", "NrImballaggi").Count(),
         // The time of dispatch is a time of the day, in seconds.
-        FieldRange::Of("DAA_Testa", "OraSpedizione").Whole().AtLeast(0).AtMost(24 * 60 * 60 - 1),
+        FieldRange::Of("DAA_Testa", "OraSpedizione").TimeOfDay(),
         // An update of the e-AD is validated after the e-AD itself.
         FieldRange::Of("DAA_Testa", "DataOraAggiornamento").NotBefore("DataOraConvalidaDAA"),
         FieldRange::Any("DAA_Testa", "DataOraConvalidaDAA", "as the consignor's message gives it"),
@@ -314,7 +314,7 @@ std::vector<FieldRange> Ranges() {
     for (const char* quantity : {"Quantita", "PesoLordo", "PesoNetto", "Densita", "GradoPlato",
                                  "CaloRilevato", "QtaRifiutata"})
         ranges.push_back(FieldRange::Of("DAA_Dettaglio", quantity).NonNegative());
-    ranges.push_back(FieldRange::Of("DAA_Dettaglio", "GradoAlcolico").NonNegative().AtMost(100));
+    ranges.push_back(FieldRange::Of("DAA_Dettaglio", "GradoAlcolico").AlcoholDegree());
     for (const char* amount :
          {"TributesAmount", "LeastSanction", "SanctionAmount", "LegalRate", "InterestOnArrears"})
         ranges.push_back(FieldRange::Of("QV_Reformation", amount).NonNegative());

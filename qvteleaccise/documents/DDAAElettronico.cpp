@@ -229,6 +229,17 @@ void DDAAElettronico::CompilaNomeFile() {
     daa->NomeFile = m_NomeFileAssegnato;
 }
 
+// The pattern's '_' takes any letter: only the day's own names count, numbered with two digits
+// or, from the hundredth of a day, more.
+int DDAAElettronico::NumeroNomeFile(const std::string& nome, const std::string& prefisso) {
+    if (nome.size() < prefisso.size() + 2 ||
+        !EqualNoCase(nome.substr(0, prefisso.size()), prefisso))
+        return -1;
+    const std::string numero = nome.substr(prefisso.size());
+    if (numero.size() > 9 || numero.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(numero);
+}
+
 std::string DDAAElettronico::ProssimoNomeFile(const std::string& prefisso) const {
     TDAAElettronico stored;
     SqlTable table(&stored, GetReadOnlySqlSession());
@@ -238,17 +249,8 @@ std::string DDAAElettronico::ProssimoNomeFile(const std::string& prefisso) const
     table.AddParam("P1", stored.NomeFile);
     table.SetParamLike("P1", DataStr(prefisso));
     int ultimo = 0;
-    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
-        // The pattern's '_' takes any letter: only the day's own names count.
-        const std::string nome = stored.NomeFile.GetString();
-        const std::string numero =
-            nome.size() == prefisso.size() + 2 ? nome.substr(prefisso.size()) : std::string();
-        if (!EqualNoCase(nome.substr(0, prefisso.size()), prefisso) || numero.size() != 2 ||
-            !std::isdigit(static_cast<unsigned char>(numero[0])) ||
-            !std::isdigit(static_cast<unsigned char>(numero[1])))
-            continue;
-        ultimo = std::max(ultimo, std::stoi(numero));
-    }
+    for (table.Query(); !table.IsEOF(); table.MoveNext())
+        ultimo = std::max(ultimo, NumeroNomeFile(stored.NomeFile.GetString(), prefisso));
     return prefisso + cwsprintf("%02d", ultimo + 1);
 }
 

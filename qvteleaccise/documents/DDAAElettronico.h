@@ -163,6 +163,9 @@ public:
     static std::string ConvertiStringaInLunghezza(const std::string& text, int width);
     static std::string ConvertDateToString(const DataDate& date);
 
+    // The number of a report's file name made of `prefisso` and its digits; -1 for another name.
+    static int NumeroNomeFile(const std::string& nome, const std::string& prefisso);
+
 protected:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
@@ -204,6 +207,7 @@ private:
     void BadValue(const std::string& text, const char* element, const std::string& why);
     void CheckWidth(const DataObj& column, const char* element, int width);
     void MissingElement(const char* element, const std::string& where);
+    bool HasElementsRead();
     void CheckHeaderCodes();
     void ShowBadValues();
     std::string ImportedValueProblem(const DataObj& column, const std::string& text) const;

@@ -47,6 +47,15 @@ bool IsPlainName(const std::string& name) {
            name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
 }
 
+bool IsNameUnder(const std::string& nome, const std::string& codeUA) {
+    const size_t giorno = codeUA.size();
+    if (nome.size() < giorno + 6 || nome.compare(0, giorno, codeUA) != 0) return false;
+    const std::string meseGiorno = nome.substr(giorno, 4);
+    if (meseGiorno.find_first_not_of("0123456789") != std::string::npos) return false;
+    const std::string prefisso = nome.substr(0, giorno + 4) + ".C";
+    return DDAAElettronico::NumeroNomeFile(nome, prefisso) >= 0;
+}
+
 // Characters 3 to 8 of the office code (fewer when it is shorter).
 std::string UfficioRidotto(const std::string& code) {
     return Utf8Text::Left(code, 8).substr(Utf8Text::Left(code, 2).size());
@@ -195,8 +204,10 @@ bool DDAAElettronico::CheckImpostazioni() {
     if (!IsPlainName(codeUA))
         return refuse(cwsprintf(_TB("Il codice UA '%s' non è valido per un nome di file.").c_str(),
                                 codeUA.c_str()));
-    // A name given before the code was set would send the report under no administrative unit.
-    if (nome.compare(0, codeUA.size(), codeUA) != 0)
+    // A name given before the code was set, or under another code that begins as this one
+    // does, would send the report under another administrative unit: the name is the code, the
+    // month and day, ".C" and the number of the day.
+    if (!IsNameUnder(nome, codeUA))
         return refuse(cwsprintf(
             _TB("Il nome del file '%s' non inizia con il codice UA '%s' dei parametri.").c_str(),
             nome.c_str(), codeUA.c_str()));

@@ -27,6 +27,9 @@ constexpr int kMassimoRiferimento = 999;
 constexpr int kMassimoRighe = 1000;
 // The destination types of the message's code list: "7" is none of them.
 constexpr const char* kTipiDestinazione[] = {"1", "2", "3", "4", "5", "6", "8"};
+// The elements that a later release of the message has in place of those the import reads.
+constexpr const char* kElementiAltraVersione[] = {"ExciseMovement", "EadEsad", "HeaderEadEsad",
+                                                  "BodyEadEsad"};
 // No text of an IE801 message is longer.
 constexpr int kMaxTestoImportato = 350;
 
@@ -131,6 +134,24 @@ bool DDAAElettronico::CheckParametriImportazione() {
     return true;
 }
 
+// A message of another release of the system names its elements otherwise (EadEsad,
+// BodyEadEsad): it is told so, rather than refused for a reference code it may well carry.
+bool DDAAElettronico::HasElementsRead() {
+    if (m_pMessage->Elements("ExciseMovementEad").GetSize() > 0) return true;
+    std::string others;
+    for (const char* other : kElementiAltraVersione)
+        if (m_pMessage->Elements(other).GetSize() > 0)
+            others += (others.empty() ? "" : ", ") + std::string(other);
+    if (others.empty()) return true;
+    GetMessages()->Add(
+        cwsprintf(_TB("Il file %s ha gli elementi %s: non sono quelli del messaggio IE801 che "
+                      "l'importazione legge (ExciseMovementEad, Ead, HeaderEad, BodyEad).")
+                      .c_str(),
+                  m_FilePath.c_str(), others.c_str()),
+        CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
 // True when the code may not be imported: empty, or an e-AD with it is stored already.
 bool DDAAElettronico::NotValidARC(const std::string& arc) {
     if (Trim(arc).empty()) {
@@ -206,9 +227,8 @@ void DDAAElettronico::ShowBadValues() {
 // An element the message must give: without it the e-AD would be kept incomplete, or a line
 // dropped at the save.
 void DDAAElettronico::MissingElement(const char* element, const std::string& where) {
-    m_BadValues.push_back(
-        cwsprintf(_TB("Il file %s: manca l'elemento obbligatorio %s%s").c_str(), m_FilePath.c_str(),
-                  element, where.c_str()));
+    m_BadValues.push_back(cwsprintf(_TB("Il file %s: manca l'elemento obbligatorio %s%s").c_str(),
+                                    m_FilePath.c_str(), element, where.c_str()));
 }
 
 // The header's codes that the report of receipt and the import's own rules read: the sequence
@@ -264,6 +284,7 @@ void DDAAElettronico::FillEach(const char* element, const std::vector<Field>& fi
 
 bool DDAAElettronico::FillDAA() {
     TDAAElettronico* daa = GetDAA();
+    if (!HasElementsRead()) return false;
     bool arcFound = false;
     for (const CXMLNode& movement : m_pMessage->Elements("ExciseMovementEad")) {
         for (const CXMLNode& child : movement.GetChilds()) {
@@ -439,6 +460,8 @@ void DDAAElettronico::FillDAADettaglio() {
             m_FilePath.c_str(), static_cast<int>(bodies.GetSize()), kMassimoRighe));
         return;
     }
+    // An e-AD moves goods: one without a line would be answered with a report of nothing.
+    if (bodies.GetSize() == 0) MissingElement("BodyEad", " (ExciseMovementEad)");
     int numero = 0;
     for (const CXMLNode& body : bodies) {
         ++numero;

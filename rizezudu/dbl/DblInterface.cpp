@@ -232,11 +232,10 @@ std::vector<FieldRange> Ranges() {
     // Lines are numbered from 1 in the order of their grid.
     for (const char* lines : {"QV_BranchAvailability", "QV_ContractDetail", "QV_InterventionItems"})
         ranges.push_back(FieldRange::Of(lines, "Line").Count());
-    // Times of the day and a duration under a day, in seconds, as HH:MM:SS types them.
-    const double lastSecond = 24 * 60 * 60 - 1;
+    // Times of the day and a duration under a day, in seconds.
     for (const char* hour : {"StartingHour", "EndingHour"})
-        ranges.push_back(
-            FieldRange::Of("QV_BranchInterventions", hour).Whole().AtLeast(0).AtMost(lastSecond));
+        ranges.push_back(FieldRange::Of("QV_BranchInterventions", hour).TimeOfDay());
+    const double lastSecond = 24 * 60 * 60 - 1;
     ranges.push_back(
         FieldRange::Of("QV_InterventionItems", "Hours").Whole().AtLeast(0).AtMost(lastSecond));
     return ranges;

@@ -114,9 +114,12 @@ ReferencesDecl References() {
 // What the fields may hold, held on every road that writes them.
 std::vector<FieldRange> Ranges() {
     std::vector<FieldRange> ranges = {
-        // A unit's weight loads a vehicle; a branch's distance orders the deliveries.
+        // A unit's weight loads a vehicle; a customer's and a branch's distance order the
+        // deliveries, and a plan's line keeps the one it was planned by.
         FieldRange::Of("ERP_ItemsComparableUoM", "NetWeight").NonNegative(),
-        FieldRange::Of("ERP_CustSuppBranches", "Distance").NonNegative(),
+        FieldRange::Of("ERP_CustSuppBranches", "Distance").Distance(),
+        FieldRange::Of("ERP_CustSuppCustomerOptions", "Distance").Distance(),
+        FieldRange::Of("CP_CargoPlanDetail", "Distance").Distance(),
         // A plan delivers on or after the day it is made.
         FieldRange::Of("CP_CargoPlan", "DeliveryDate").NotBefore("CargoPlanDate"),
         FieldRange::Any("CP_CargoPlan", "CargoPlanDate", "its delivery is held not before it"),

@@ -340,9 +340,10 @@ std::vector<FieldRange> Ranges() {
     for (const char* bill : {"Qty", "DepositTaxAmount", "MarketListTaxAmount"})
         ranges.push_back(FieldRange::Of("QV_PurchaseEmptyBOMDetail", bill).NonNegative());
     // An item's excise: a rate, its charges per unit, its capacity and strength.
-    for (const char* excise : {"InlandDutyAmount", "MarkState", "Conai", "Transport", "IFShare",
-                               "Hectoliters", "Degree"})
+    for (const char* excise :
+         {"InlandDutyAmount", "MarkState", "Conai", "Transport", "IFShare", "Hectoliters"})
         ranges.push_back(FieldRange::Of("QV_InlandDutyItems", excise).NonNegative());
+    ranges.push_back(FieldRange::Of("QV_InlandDutyItems", "Degree").AlcoholDegree());
     return ranges;
 }
 

@@ -18,7 +18,7 @@ public:
     using Rule = void (DVodezAzeduvazDefault::*)();
 
     // The caption of the tab.
-    const std::string& GetTitle() const { return m_Title; }
+    std::string GetTitle() const override { return m_Title; }
 
 protected:
     ParametersTab(const std::string& name, UINT dialogId, std::string title)

@@ -161,6 +161,9 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
         if (needsDelivered && row->TotalDeliveredQty.IsEmpty()) continue;
         const DataQty& qty =
             kind == MOVIMENTO_VUOTI_RESO ? row->TotalReturnedQty : row->TotalDeliveredQty;
+        // A row that moves none of this kind (a credit note's one-way container, whose
+        // quantity goes back) posts no line of nothing.
+        if (qty.IsEmpty()) continue;
         erp::TInventoryEntriesDetail* line = adm.AddLine();
         if (!line) continue;
         const bool found = items.FindRecord(row->Empty) == TableReader::FOUND;

@@ -194,21 +194,21 @@ const FieldRange* CParsedCtrl::GetDeclaredRange(const SqlRecord* record,
                           : company->GetCatalog().FindRange(record->GetTableName(), column);
 }
 
+std::optional<FieldRange> CParsedCtrl::GetTakenRange(const SqlRecord* record,
+                                                     const DataObj* cell) const {
+    const FieldRange* declared = GetDeclaredRange(record, cell);
+    if (!m_MinValue) return declared ? std::optional<FieldRange>(*declared) : std::nullopt;
+    FieldRange taken = declared ? *declared : FieldRange::Of("", "");
+    if (taken.TakesAnyValue()) taken.anyValue.clear();
+    if (!taken.least || *taken.least < *m_MinValue) taken.least = *m_MinValue;
+    return taken;
+}
+
 std::string CParsedCtrl::RangeRefusal(const DataObj& value, const SqlRecord* record,
                                       const DataObj* cell) const {
-    // The field's declared range speaks first: it says all the field takes.
-    if (const FieldRange* range = GetDeclaredRange(record, cell)) {
-        // A date compared with its pair reads the pair from the row the value goes into.
-        std::string refusal = range->Refusal(value, record ? record : m_pRecord);
-        if (!refusal.empty()) return refusal;
-    }
-    if (!m_MinValue) return "";
-    const DbValue stored = value.GetDbValue();
-    const auto* real = std::get_if<double>(&stored);
-    const auto* whole = std::get_if<long long>(&stored);
-    if ((real && *real < *m_MinValue) || (whole && static_cast<double>(*whole) < *m_MinValue))
-        return FieldRange::Of("", "").AtLeast(*m_MinValue).Describe();
-    return "";
+    const std::optional<FieldRange> range = GetTakenRange(record, cell);
+    // A date compared with its pair reads the pair from the row the value goes into.
+    return range ? range->Refusal(value, record ? record : m_pRecord) : std::string();
 }
 
 bool CParsedCtrl::TypeValue(const DataObj& value) {

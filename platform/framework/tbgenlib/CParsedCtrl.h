@@ -7,8 +7,8 @@
 #include <string>
 
 #include "tbgeneric/DataObj.h"
-#include "tboledb/FieldRange.h"
 #include "tbgenlib/CWnd.h"
+#include "tboledb/FieldRange.h"
 
 class HotKeyLinkObj;
 class SqlRecord;
@@ -49,8 +49,13 @@ public:
     // one the company's catalog declares for the column. Null for none.
     const FieldRange* GetDeclaredRange(const SqlRecord* record = nullptr,
                                        const DataObj* cell = nullptr) const;
-    // Empty when the control takes the parsed `value`: at least its minimum and inside its
-    // declared range; otherwise what it takes ("a whole number from 0 to 2147483647").
+    // What the control takes, as one range: its declared range with the least raised to the
+    // control's own minimum, so that what describes it and what refuses a value say one thing.
+    // None when it has neither.
+    std::optional<FieldRange> GetTakenRange(const SqlRecord* record = nullptr,
+                                            const DataObj* cell = nullptr) const;
+    // Empty when the control takes the parsed `value`: inside the range it takes; otherwise
+    // what it takes ("a whole number from 0 to 2147483647").
     std::string RangeRefusal(const DataObj& value, const SqlRecord* record = nullptr,
                              const DataObj* cell = nullptr) const;
     // Whether a parsed value is one the control takes (RangeRefusal is empty).

@@ -20,6 +20,9 @@ public:
     // The name the tab is known by: the form's; a class that serves several tabs of the host,
     // whose ids tell them apart, names each by its id.
     virtual std::string GetTabName(UINT) const { return GetFormName(); }
+    // The caption its tab shows to the user, when it has one of its own; the manual names a
+    // tab by it.
+    virtual std::string GetTitle() const { return {}; }
 
 protected:
     void OnLinksBuilt() override;

@@ -74,6 +74,15 @@ std::string CTabManager::GetDialogName(UINT dialogId) const {
     return dialog ? dialog->GetTabName(dialogId) : std::string();
 }
 
+std::string CTabManager::GetDialogTitle(UINT dialogId) const {
+    if (const CTabDialog* built = GetDialog(dialogId)) return built->GetTitle();
+    const CRuntimeClass* dialogClass = GetDialogClass(dialogId);
+    if (!dialogClass) return {};
+    const std::unique_ptr<CObject> made(dialogClass->CreateObject());
+    const auto* dialog = dynamic_cast<const CTabDialog*>(made.get());
+    return dialog ? dialog->GetTitle() : std::string();
+}
+
 std::vector<CTabDialog*> CTabManager::GetBuiltDialogs() const {
     std::vector<CTabDialog*> built;
     for (const Tab& tab : m_Tabs)

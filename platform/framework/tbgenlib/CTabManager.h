@@ -39,6 +39,8 @@ public:
     // built nor shown, while the tab has not been built: a disabled tab is named all the same.
     // Empty for a tab it does not have, or whose class names none.
     std::string GetDialogName(UINT dialogId) const;
+    // The caption the tab shows (CTabDialog::GetTitle), read the same way; empty for none.
+    std::string GetDialogTitle(UINT dialogId) const;
     void EnableDialog(UINT dialogId, bool enable = true);
     bool IsDialogEnabled(UINT dialogId) const;
 

@@ -30,6 +30,7 @@
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/HotKeyLink.h"
 #include "tbges/RecordsInUse.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlReadSnapshot.h"
 #include "tboledb/SqlRecord.h"
@@ -414,8 +415,28 @@ bool CAbstractFormDoc::IsFoundByLookup(CParsedCtrl* control, DataObj* value) {
     } catch (const std::exception& e) {
         Fail(ExceptionText(e));
     }
-    Message(value->FormatData() + ": not found", CDiagnostic::TYPE_ERROR);
+    Message(NotFoundByLookup(*hotLink, *value), CDiagnostic::TYPE_ERROR);
     return false;
+}
+
+// What was not found and where it is entered: the kind of record the lookup's table holds, and
+// the document that enters it (or, for a list with none, the table that holds its codes).
+std::string CAbstractFormDoc::NotFoundByLookup(const HotKeyLink& hotLink, const DataObj& value) {
+    const SqlRecord* record = hotLink.GetAttachedRecord();
+    const std::string table = record ? record->GetTableName() : std::string();
+    std::string kind;
+    if (SqlConnection* company = GetTBContext()->GetConnection())
+        for (const RecordKind& declared : company->GetCatalog().GetKinds())
+            if (EqualNoCase(declared.table, table)) {
+                kind = declared.kind;
+                break;
+            }
+    std::string text =
+        (kind.empty() ? std::string("code") : kind) + " " + value.FormatData() + ": not found";
+    if (!hotLink.GetAddOnFlyNamespace().empty())
+        return text + " (enter it first in " + hotLink.GetAddOnFlyNamespace() + ")";
+    if (!table.empty()) return text + ": no row of \"" + table + "\" holds it (enter it first)";
+    return text;
 }
 
 // Commands and events.

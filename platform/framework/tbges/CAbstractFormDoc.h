@@ -238,6 +238,7 @@ private:
     // False, with the reason in the messages, when the control's lookup must find the code
     // typed and does not.
     bool IsFoundByLookup(CParsedCtrl* control, DataObj* value);
+    std::string NotFoundByLookup(const HotKeyLink& hotLink, const DataObj& value);
 
     std::unique_ptr<DBTMaster> m_pMaster;
     std::vector<std::unique_ptr<HotKeyLink>> m_HotLinks;

@@ -63,12 +63,39 @@ FieldRange& FieldRange::Required() {
     return *this;
 }
 
+FieldRange& FieldRange::AlcoholDegree() {
+    meaning = "an alcohol degree";
+    return AtLeast(0).AtMost(100);
+}
+
+FieldRange& FieldRange::Distance() {
+    meaning = "a distance";
+    return NonNegative();
+}
+
+FieldRange& FieldRange::SequenceNumber(double mostNumber) {
+    meaning = "a sequence number";
+    return Whole().AtLeast(1).AtMost(mostNumber).Required();
+}
+
+FieldRange& FieldRange::TimeOfDay() {
+    meaning = "a time of the day";
+    typed = "hh:mm, 00:00–23:59";
+    return Whole().AtLeast(0).AtMost(24 * 60 * 60 - 1);
+}
+
 std::string FieldRange::KeyOf(const std::string& table, const std::string& column) {
     return ToUpper(table + "." + column);
 }
 
 std::string FieldRange::Describe() const {
     if (TakesAnyValue()) return "any value (" + anyValue + ")";
+    if (!typed.empty()) return meaning + ", " + typed;
+    const std::string text = Shape();
+    return meaning.empty() ? text : meaning + ", " + text;
+}
+
+std::string FieldRange::Shape() const {
     std::string text;
     if (least || most || whole) {
         text = whole ? "a whole number" : "a number";
@@ -105,7 +132,7 @@ std::string FieldRange::Refusal(const DbValue& value, bool empty, const SqlRecor
     if (const auto* integer = std::get_if<long long>(&value))
         refused = NumberRefusal(static_cast<double>(*integer));
     if (const auto* text = std::get_if<std::string>(&value); text && !empty)
-        refused = TextRefusal(*text);
+        refused = IsNumber() ? DigitsRefusal(*text) : TextRefusal(*text);
     if (refused.empty() && row && !empty && !notBefore.empty()) refused = PairRefusal(value, *row);
     return refused;
 }
@@ -116,6 +143,15 @@ std::string FieldRange::NumberRefusal(double number) const {
     if (most && number > *most) return Describe();
     if (whole && number != std::floor(number)) return Describe();
     return "";
+}
+
+// A number kept as text (a message's sequence number): its digits, read as the number.
+std::string FieldRange::DigitsRefusal(const std::string& text) const {
+    const std::string digits = Trim(text);
+    if (digits.empty()) return required ? Describe() : "";
+    if (digits.size() > 15 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return Describe();
+    return NumberRefusal(std::stod(digits));
 }
 
 std::string FieldRange::TextRefusal(const std::string& text) const {
@@ -154,7 +190,6 @@ std::string FieldRange::PairRefusal(const DbValue& value, const SqlRecord& row) 
     const auto* mine = std::get_if<std::string>(&value);
     const auto* theirs = std::get_if<std::string>(&pair);
     // Dates are stored in one sortable form, so their text orders them.
-    if (mine && theirs && *mine < *theirs)
-        return Describe() + " (" + other->FormatData() + ")";
+    if (mine && theirs && *mine < *theirs) return Describe() + " (" + other->FormatData() + ")";
     return "";
 }

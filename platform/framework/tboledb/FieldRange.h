@@ -47,6 +47,10 @@ struct FieldRange {
     bool required = false;
     // Why the field takes any value; a field so declared is never refused.
     std::string anyValue;
+    // What kind of value the field holds, as messages name it ("an alcohol degree"), when it is
+    // one of the shared meanings above; and how it is typed, when not as a plain number.
+    std::string meaning;
+    std::string typed;
 
     static FieldRange Of(std::string table, std::string column);
     static FieldRange Any(std::string table, std::string column, std::string why);
@@ -62,6 +66,17 @@ struct FieldRange {
     FieldRange& Code(std::string allowed, int mostCharacters = 0);
     FieldRange& Required();
 
+    // Values of one meaning share one range, declared here once, so that two fields holding
+    // the same kind of value never take different ones (and every message says it alike):
+    // an alcohol degree, from 0 to 100.
+    FieldRange& AlcoholDegree();
+    // A distance: not negative.
+    FieldRange& Distance();
+    // A sequence number from 1, at most `most` (a text column holds its digits).
+    FieldRange& SequenceNumber(double most = kMostInt32);
+    // A time of the day, in seconds after midnight, typed as hh:mm.
+    FieldRange& TimeOfDay();
+
     bool TakesAnyValue() const { return !anyValue.empty(); }
     // What the field takes, as messages show it: "a whole number from 0 to 2147483647".
     std::string Describe() const;
@@ -75,8 +90,14 @@ struct FieldRange {
     static std::string KeyOf(const std::string& table, const std::string& column);
     std::string Key() const { return KeyOf(table, column); }
 
+    // A number's range (least, most or whole), for a number column or a number kept as text.
+    bool IsNumber() const { return least || most || whole; }
+
 private:
+    // The range's own words, without its meaning.
+    std::string Shape() const;
     std::string NumberRefusal(double number) const;
+    std::string DigitsRefusal(const std::string& text) const;
     std::string TextRefusal(const std::string& text) const;
     std::string PairRefusal(const DbValue& value, const SqlRecord& row) const;
     bool IsAllowedCharacter(char32_t c) const;

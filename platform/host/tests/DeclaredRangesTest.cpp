@@ -40,17 +40,15 @@ struct Field {
     std::string Type() const { return described["type"].get<std::string>(); }
     std::string Stored() const { return described.value("stored", std::string()); }
     bool IsNumber() const {
-        static const std::set<std::string> numbers = {"whole number", "number", "money",
-                                                      "quantity", "percent"};
+        static const std::set<std::string> numbers = {"whole number", "number", "money", "quantity",
+                                                      "percent"};
         return numbers.count(Type()) > 0;
     }
     bool IsDate() const { return Type() == "date"; }
     // A text naming a record: a lookup finds it.
     bool IsCode() const { return Type() == "text" && described.contains("lookup"); }
     // A code the lookup refuses when its table lacks it holds its own range.
-    bool LookupHoldsIt() const {
-        return IsCode() && described["lookup"].value("mustExist", false);
-    }
+    bool LookupHoldsIt() const { return IsCode() && described["lookup"].value("mustExist", false); }
     std::string Shown() const {
         return document + (grid.empty() ? " field " : " grid " + grid + " column ") + Name() +
                (Stored().empty() ? "" : " (" + Stored() + ")");
@@ -87,6 +85,28 @@ std::vector<Probe> CodeProbes(const Json& range) {
     if (range.contains("width"))
         probes.push_back({std::string(range["width"].get<size_t>() + 1, 'Z'), true});
     return probes;
+}
+
+// Fields that hold one kind of value (an alcohol degree, a distance, a sequence number, a time
+// of the day) take one range, whatever table keeps them: each meaning is described in one text,
+// and each meaning is held by some field described.
+void ExpectOneRangePerMeaning(const std::vector<Field>& fields) {
+    std::map<std::string, std::map<std::string, std::string>> texts;  // meaning: text, a field
+    for (const Field& field : fields) {
+        if (!field.described.contains("range")) continue;
+        const Json& range = field.described["range"];
+        if (!range.contains("meaning")) continue;
+        texts[range["meaning"].get<std::string>()].emplace(range["text"].get<std::string>(),
+                                                           field.Shown());
+    }
+    for (const auto& [meaning, described] : texts) {
+        std::string shown;
+        for (const auto& [text, field] : described) shown += "\n  " + text + ": " + field;
+        EXPECT_EQ(described.size(), 1u) << meaning << " is described otherwise:" << shown;
+    }
+    for (const char* meaning :
+         {"an alcohol degree", "a distance", "a sequence number", "a time of the day"})
+        EXPECT_EQ(texts.count(meaning), 1u) << meaning << " is held by no field described";
 }
 
 class DeclaredRangesTest : public ::testing::Test {
@@ -162,9 +182,9 @@ protected:
             description["lines"] = Json::array({values});
         }
         std::ofstream(folder / "doc.json") << description.dump();
-        std::vector<std::string> args = {"doc",    field.document, "--db", db.string(),
-                                         "--json", (folder / "doc.json").string(),
-                                         "--date", "2026-03-10"};
+        std::vector<std::string> args = {
+            "doc",    field.document, "--db", db.string(), "--json", (folder / "doc.json").string(),
+            "--date", "2026-03-10"};
         if (!key.empty()) args.insert(args.end(), {"--key", key});
         return ProgramRun::Of(Program(), args, folder);
     }
@@ -180,7 +200,8 @@ std::vector<Field>* DeclaredRangesTest::s_pFields = nullptr;
 std::vector<std::vector<DbValue>>* DeclaredRangesTest::s_pSeededRows = nullptr;
 
 // Each stored number, date and code a document lets a person type says what it holds: a range,
-// or any value and why. A code whose lookup refuses one its table lacks holds its own.
+// or any value and why. A code whose lookup refuses one its table lacks holds its own. Fields of
+// one meaning take one range.
 TEST_F(DeclaredRangesTest, EveryNumberDateAndCodeFieldDeclaresWhatItHolds) {
     const std::set<std::string>& notYet = FieldsNotYetDeclared();
     std::map<std::string, std::string> undeclared;
@@ -193,10 +214,11 @@ TEST_F(DeclaredRangesTest, EveryNumberDateAndCodeFieldDeclaresWhatItHolds) {
     }
     std::string listed;
     for (const auto& [stored, shown] : undeclared) listed += "\n  " + shown;
-    EXPECT_TRUE(undeclared.empty()) << undeclared.size()
-                                    << " fields declare no range nor any value:" << listed;
+    EXPECT_TRUE(undeclared.empty())
+        << undeclared.size() << " fields declare no range nor any value:" << listed;
     for (const std::string& stored : declaredSince)
         std::cout << stored << " is declared now: take it off FieldsNotYetDeclared\n";
+    ExpectOneRangePerMeaning(*s_pFields);
 }
 
 // Walked through calicore with the values no field of its kind should take: each value the
@@ -238,8 +260,7 @@ TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
         ProgramRun run = Type(c.field, c.before, c.probe.text, at);
         // A document of one record, stored already, is typed into as it stands.
         const size_t stored = run.err.find("which is stored already: change it with");
-        const size_t keyAt =
-            stored == std::string::npos ? stored : run.err.find(" --key ", stored);
+        const size_t keyAt = stored == std::string::npos ? stored : run.err.find(" --key ", stored);
         if (keyAt != std::string::npos) {
             std::string key = run.err.substr(keyAt + std::string(" --key ").size());
             key = key.substr(0, key.find_first_of(" \n"));
@@ -255,18 +276,18 @@ TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
         // The customer's container values sit on a tab that a hook of the container library
         // adds once the record's item is a container, which a fresh record's is not; the
         // item-customers tests type them out of range on such a record.
-        static const std::set<std::string> onAContainersTab = {
-            "QV_EmptyCustomer.DepositValue", "QV_EmptyCustomer.MarketListValue",
-            "QV_EmptyCustomer.MaxQtaEmpty"};
+        static const std::set<std::string> onAContainersTab = {"QV_EmptyCustomer.DepositValue",
+                                                               "QV_EmptyCustomer.MarketListValue",
+                                                               "QV_EmptyCustomer.MaxQtaEmpty"};
         if (onAContainersTab.count(c.field.Stored())) return;
         EXPECT_NE(run.exitCode, 0) << shown << " is stored: " << run.out;
         EXPECT_EQ(Dump(m_Folder.Path() / std::to_string(at) / "company.db"), *s_pSeededRows)
             << shown << ": a refused value leaves the company as it was";
         const std::string range = c.field.described["range"]["text"].get<std::string>();
         // A whole number's own type refuses a fraction or one past 32 bits before its range.
-        const bool byType = c.field.Type() == "whole number" &&
-                            run.err.find("it takes a whole number from -2147483648") !=
-                                std::string::npos;
+        const bool byType =
+            c.field.Type() == "whole number" &&
+            run.err.find("it takes a whole number from -2147483648") != std::string::npos;
         EXPECT_TRUE(byType || run.err.find("it takes " + range) != std::string::npos)
             << shown << " is not refused by its range (" << range << "): " << run.err;
     };

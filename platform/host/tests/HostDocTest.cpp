@@ -244,7 +244,7 @@ TEST_F(HostDocTest, AnInputThatCannotBeEnteredOrSavedIsAnErrorAndStoresNothing) 
         {"a code the field's lookup does not find", kCustomers,
          R"({"header": {"ERP_CustSupp_CustSupp": "C2",
                         "ERP_CustSuppCustomerOptions_Salesperson": "X9"}})",
-         "refused \"X9\": X9: not found"},
+         "refused \"X9\": salesperson X9: not found"},
         {"a save the document refuses", kCustomers,
          R"({"header": {"ERP_CustSupp_CompanyName": "No code"}})",
          "the save was refused: The customer needs a code"},

@@ -2,16 +2,19 @@
 // "calicore demo", so that a manual never drifts from the program: each `sh` block is one
 // shell script run with "set -e" in the company's folder, with the build's calicore on the
 // PATH. A block exits 0 unless the line before it says otherwise (<!-- exit 1 -->); a `json`
-// block right after it shows the shape of what its last command prints (every key it names,
-// "..." aside, with a value of the same kind; of an array, its first element). After it,
+// block right after it shows what its last command prints (every key it names, "..." aside,
+// with the value shown, "..." standing for any; of an array, the elements shown). After it,
 // <!-- stored: QUERY => ROWS --> lines read back what it stored (sqlite3 on the company: rows
 // joined by "; ", columns by "|"), and <!-- stores nothing --> marks an example that only reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -95,22 +98,40 @@ const char* KindOf(const Json& value) {
     return "null";
 }
 
-// Empty when `printed` has the shape `shown` shows; otherwise where it differs.
-std::string ShapeDiffers(const Json& shown, const Json& printed, const std::string& where) {
-    if (shown.is_null() || printed.is_null()) return "";
+// Empty when `printed` is what `shown` shows: every key it names, "..." aside, with the value
+// shown (a value "..." stands for any; numbers compare as numbers), and of an array the
+// elements shown, first to last; otherwise where it differs.
+std::string ValueDiffers(const Json& shown, const Json& printed, const std::string& where) {
+    if (shown.is_string() && shown.get<std::string>() == "...") return "";
     if (std::string(KindOf(shown)) != KindOf(printed))
         return where + ": shown " + KindOf(shown) + ", printed " + KindOf(printed);
     if (shown.is_object()) {
         for (const auto& [key, value] : shown.items()) {
             if (key == "...") continue;
             if (!printed.contains(key)) return where + "." + key + ": not printed";
-            std::string differs = ShapeDiffers(value, printed[key], where + "." + key);
+            std::string differs = ValueDiffers(value, printed[key], where + "." + key);
             if (!differs.empty()) return differs;
         }
+        return "";
     }
-    if (shown.is_array() && !shown.empty() && !printed.empty())
-        return ShapeDiffers(shown[0], printed[0], where + "[0]");
-    return "";
+    if (shown.is_array()) {
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i].is_string() && shown[i].get<std::string>() == "...") break;
+            const std::string at = where + "[" + std::to_string(i) + "]";
+            if (i >= printed.size()) return at + ": not printed";
+            std::string differs = ValueDiffers(shown[i], printed[i], at);
+            if (!differs.empty()) return differs;
+        }
+        return "";
+    }
+    if (shown.is_number()) {
+        const double a = shown.get<double>();
+        const double b = printed.get<double>();
+        if (std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a))) return "";
+    } else if (shown == printed) {
+        return "";
+    }
+    return where + ": shown " + shown.dump() + ", printed " + printed.dump();
 }
 
 // The last JSON document of what a script printed: each starts with "{" alone on its line.
@@ -173,7 +194,34 @@ TEST_P(ManualExamplesTest, EveryExampleRunsAsWrittenOnTheDemoCompany) {
         ASSERT_FALSE(shown.is_discarded()) << "the output shown is no JSON";
         const Json printed = LastDocument(run.out);
         ASSERT_FALSE(printed.is_discarded()) << run.out;
-        EXPECT_EQ(ShapeDiffers(shown, printed, "output"), "") << run.out;
+        EXPECT_EQ(ValueDiffers(shown, printed, "output"), "") << run.out;
+    }
+}
+
+std::string TextOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Whatever a user can open is told of somewhere: every document, batch and wizard that list
+// prints is named (its namespace, without "Document.") in the manual or the program's README.
+TEST(ManualNamesTest, EveryDocumentAndBatchListedIsNamedInTheManualOrTheHostReadme) {
+    const std::filesystem::path root(CALICORE_SOURCE_ROOT);
+    const std::string told =
+        TextOf(root / "docs/manual.md") + TextOf(root / "platform/host/README.md");
+    TempFolder folder;
+    const std::filesystem::path calicore = TestLibraries::LibDir() / ".." / "bin" / "calicore";
+    const std::string db = (folder.Path() / "company.db").string();
+    ASSERT_EQ(ProgramRun::Of(calicore, {"init", "--db", db}, folder.Path()).exitCode, 0);
+    const ProgramRun list = ProgramRun::Of(calicore, {"list", "--db", db}, folder.Path());
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    const Json listed = Json::parse(list.out.substr(list.out.find('[')), nullptr, false);
+    ASSERT_TRUE(listed.is_array() && !listed.empty()) << list.out;
+    for (const Json& entry : listed) {
+        std::string name = entry["namespace"].get<std::string>();
+        if (name.rfind("Document.", 0) == 0) name.erase(0, 9);
+        EXPECT_NE(told.find(name), std::string::npos)
+            << name << " (" << entry["kind"].get<std::string>() << ") is named in no document";
     }
 }
 

@@ -52,6 +52,10 @@ const Case kCases[] = {
      "Indicare il cliente: nessun documento attivo da aprire."},
     {"Calicore.QVServer.BatchDocuments.DocumentiAttivi", Company::Demo,
      R"({"header": {"Customer": "BAR01"}})", "Nessun documento attivo associato"},
+    // A company rebuilt once (the demo's, whose documents asked for it) has nothing left to
+    // rebuild.
+    {"Calicore.QVServer.BatchDocuments.RicostruzioneVuoti", Company::Demo, "{}",
+     "La ricostruzione è già stata eseguita e non è più necessaria."},
     {"Calicore.QVServer.BatchDocuments.ResoClientiVuoti", Company::Demo,
      R"({"header": {"Specificatore": "ENO02"}})",
      "Il cliente ENO02 non ha saldi vuoti nel deposito VUOTI: nessun vuoto da rendere."},
@@ -98,10 +102,6 @@ const Case kCases[] = {
 
 // Those that by nature always do something, with why.
 const std::map<std::string, std::string> kAlwaysDoSomething = {
-    {"Calicore.QVServer.BatchDocuments.RicostruzioneVuoti",
-     "rebuilds the empties grids from the documents and marks the rebuild done in the "
-     "parameters, which the documents ask for before their grids are trusted: a company "
-     "without documents is rebuilt too"},
     {"Calicore.QVTeleAccise.BatchDocuments.ExportDogana",
      "writes the period's customs file even without movements, an empty one, and says so in "
      "its messages (\"Non ci sono Dati da esportare.Il file generato è vuoto.\")"},

@@ -13,6 +13,7 @@ namespace {
 
 using namespace hubitemshooks;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class CDWinesTest : public ItemsHooksFixture {
 protected:
@@ -62,7 +63,7 @@ TEST_F(CDWinesTest, AWineCodeOrDenominationTheirTablesLackIsRefused) {
     EXPECT_FALSE(Ctrl(document, IDC_WINE_CODE)->SetUserValue("NOPE"));
     EXPECT_FALSE(Ctrl(document, IDC_WINE_DENOMINATION)->SetUserValue("NOPE"));
     EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(),
-                ElementsAre("NOPE: not found", "NOPE: not found"));
+                ElementsAre(HasSubstr("wine code NOPE: not found"), HasSubstr("NOPE: not found")));
     CMessageBoxService::Get().ClearUnanswered();
     EXPECT_EQ(WinesOf(document)->WineCode.GetString(), "");
     EXPECT_EQ(WinesOf(document)->Denomination.GetString(), "");

@@ -554,7 +554,8 @@ TEST_F(EadProgramTest, TheReportOfReceiptCutsNothingAndWarnsOfLettersItCannotHol
 
     // A unit code holding a line break would name no file: the parameters refuse it as typed,
     // and the stored code still names the report.
-    const fs::path broken = Write("parameters.json", R"({"header": {"QV_TeleAcciseDefault_DutyRepository": "IT00DEP00001",
+    const fs::path broken = Write(
+        "parameters.json", R"({"header": {"QV_TeleAcciseDefault_DutyRepository": "IT00DEP00001",
         "QV_TeleAcciseDefault_CodeUA": "U\nA"}})");
     const Result unnamed =
         Run("doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault --db '" + db.string() +
@@ -710,6 +711,123 @@ TEST_F(EadProgramTest, ReportsOfOneDayHaveFilesOfTheirOwnThatNoExportReplaces) {
             std::distance(fs::directory_iterator(exportFolder / "DAA"), fs::directory_iterator()),
             2);
     }
+}
+
+}  // namespace eadtest
+
+namespace eadtest {
+
+// A message is refused for what it is: one without a line moves nothing, and one of another
+// release of the message names its elements otherwise (it is not refused for a reference code
+// it may well carry).
+TEST_F(EadProgramTest, AMessageWithoutLinesOrOfAnotherReleaseIsRefusedForWhatItIs) {
+    ASSERT_NO_FATAL_FAILURE(Company());
+    ASSERT_NO_FATAL_FAILURE(Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")"));
+    const std::string message = Ie801();
+    const size_t firstLine = message.find("<ie:BodyEad>");
+    const size_t afterLines = message.rfind("</ie:BodyEad>") + std::string("</ie:BodyEad>").size();
+    const std::string laterRelease =
+        ReplaceAll(ReplaceAll(ReplaceAll(message, "ie:ExciseMovementEad>", "ie:ExciseMovement>"),
+                              "ie:HeaderEad>", "ie:HeaderEadEsad>"),
+                   "ie:BodyEad>", "ie:BodyEadEsad>");
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"no body line", message.substr(0, firstLine) + message.substr(afterLines),
+         "manca l'elemento obbligatorio BodyEad"},
+        {"the elements of a later release", laterRelease,
+         "ExciseMovement, HeaderEadEsad, BodyEadEsad: non sono quelli del messaggio IE801"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result refused = Import(Write("refused.xml", c.text));
+        EXPECT_EQ(refused.exit, 1);
+        EXPECT_NE(refused.err.find(c.reason), std::string::npos) << refused.err;
+        EXPECT_EQ(refused.err.find("privo di ARC"), std::string::npos) << refused.err;
+        EXPECT_EQ(DaaRows(), 0);
+    }
+}
+
+// What a person types on a stored e-AD holds the ranges the import holds, said in the words
+// describe gives them; a code its list lacks is refused naming the list.
+TEST_F(EadProgramTest, ATypedValueOutOfItsRangeOrListIsRefusedNamingIt) {
+    ASSERT_NO_FATAL_FAILURE(Company());
+    ASSERT_NO_FATAL_FAILURE(Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")"));
+    ASSERT_EQ(Import(Write("good.xml", Ie801())).exit, 0);
+    const auto stored = [this] {
+        return Query("SELECT NumeroProgressivo, OraSpedizione FROM DAA_Testa");
+    };
+    const auto before = stored();
+    const struct {
+        const char* header;
+        const char* says;
+    } cases[] = {
+        {R"("DAA_Testa_NumeroProgressivo": "0")", "a sequence number, a whole number from 1 to 99"},
+        {R"("DAA_Testa_NumeroProgressivo": "")", "a sequence number, a whole number from 1 to 99"},
+        {R"("DAA_Testa_OraSpedizione": 10.5)", "a time of the day, hh:mm, 00:00–23:59"},
+        {R"("DAA_Testa_OraSpedizione": "25:00")", "a time of the day, hh:mm, 00:00–23:59"},
+        {R"("DAA_NotaRicevimento_EsitoRicezione": "9")",
+         "customs code DAA_T023 9: not found (enter it first in "
+         "Calicore.QVTeleAccise.Documents.EsitoRicezione)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        const fs::path json = Write("typed.json", std::string("{\"header\": {") + c.header + "}}");
+        const Result refused = Run("doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" +
+                                   db.string() + "' --key DocId=1 --json '" + json.string() + "'");
+        EXPECT_EQ(refused.exit, 1);
+        EXPECT_NE(refused.err.find(c.says), std::string::npos) << refused.err;
+        EXPECT_EQ(stored(), before);
+    }
+    const Result described =
+        Run("describe Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() + "'");
+    ASSERT_EQ(described.exit, 0) << described.err;
+    for (const char* text :
+         {"a sequence number, a whole number from 1 to 99", "a time of the day, hh:mm, 00:00–23:59",
+          "an alcohol degree, a number from 0 to 100"})
+        EXPECT_NE(described.out.find(text), std::string::npos) << text;
+}
+
+// The hundredth report of a day is named with three digits, and the next one after it: no
+// report takes another's file. A name given under a longer unit code that begins as the
+// parameters' does is no name of theirs.
+TEST_F(EadProgramTest, TheHundredthReportOfADayHasANameOfItsOwnAndNamesAreCheckedWhole) {
+    ASSERT_NO_FATAL_FAILURE(Company());
+    const fs::path exportFolder = dir / "out";
+    ASSERT_NO_FATAL_FAILURE(Parameters(
+        R"("QV_TeleAcciseDefault_CodeUA": "UA012", "QV_TeleAcciseDefault_OfficeCode": "UF1234",
+           "QV_TeleAcciseDefault_BranchProgressive": "1", "QV_TeleAcciseDefault_PathFile": ")" +
+        exportFolder.string() + "\""));
+    ASSERT_EQ(Import(Write("first.xml", WithArc(Ie801(), "26ITAAA00000000000301"))).exit, 0);
+    // Ninety-nine reports of the day: the first stands for them, as the last of them.
+    Query("UPDATE DAA_Testa SET NomeFile = 'UA0121213.C99'");
+    for (const char* arc : {"26ITAAA00000000000302", "26ITAAA00000000000303"}) {
+        const Result imported = Import(Write(std::string(arc) + ".xml", WithArc(Ie801(), arc)));
+        ASSERT_EQ(imported.exit, 0) << imported.err;
+    }
+    EXPECT_EQ(Query("SELECT NomeFile FROM DAA_Testa ORDER BY DocId"),
+              (std::vector<std::vector<DbValue>>{
+                  {"UA0121213.C99"}, {"UA0121213.C100"}, {"UA0121213.C101"}}));
+
+    Query("INSERT INTO DAA_T023 VALUES ('1', 'Esito')");
+    const fs::path outcome =
+        Write("outcome.json", R"({"header": {"DAA_NotaRicevimento_EsitoRicezione": "1"}})");
+    ASSERT_EQ(Run("doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() +
+                  "' --key DocId=2 --json '" + outcome.string() + "'")
+                  .exit,
+              0);
+    const std::string exportArgs = "ead export --db '" + db.string() + "' --date 2026-12-14 --id 2";
+    ASSERT_NO_FATAL_FAILURE(Parameters(R"("QV_TeleAcciseDefault_CodeUA": "UA01")"));
+    const Result shorter = Run(exportArgs);
+    EXPECT_EQ(shorter.exit, 1);
+    EXPECT_NE(shorter.err.find("UA0121213.C100"), std::string::npos) << shorter.err;
+    EXPECT_FALSE(fs::exists(exportFolder / "DAA"));
+    ASSERT_NO_FATAL_FAILURE(Parameters(R"("QV_TeleAcciseDefault_CodeUA": "UA012")"));
+    const Result exported = Run(exportArgs);
+    EXPECT_EQ(exported.exit, 0) << exported.err;
+    EXPECT_TRUE(fs::exists(exportFolder / "DAA" / "UA0121213.C100"));
 }
 
 }  // namespace eadtest
