@@ -71,7 +71,8 @@ bool DBTSaleDoc::OnCheckPrimaryKey() {
         return false;
     }
     if (m_pSaleDoc->IsAutomaticNumbering())
-        SalesNumbering::TakeOnMove(rec->DocumentType, static_cast<TSaleDoc*>(GetOldRecord())->DocumentDate,
+        SalesNumbering::TakeOnMove(rec->DocumentType,
+                                   static_cast<TSaleDoc*>(GetOldRecord())->DocumentDate,
                                    rec->DocumentDate, rec->DocNo, m_pSaleDoc);
     if (SalesNumbering::IsNumberUsed(*rec, rec->SaleDocId, &rec->DocumentType, rec->DocNo,
                                      rec->DocumentDate, m_pSaleDoc)) {

@@ -1309,6 +1309,17 @@ std::vector<Change> Changes() {
             Joined({kCostsOfTheLatestSave, kCostsKeptByTheChange})),
         PurchaseStampChange("PurchaseInvoiceStampSwitchedOff",
                             PurchaseParameters(R"("QV_PurchaseDefault_CalcDepositStamps": false)")),
+        // Numbering across the year end: a note moved into a year whose numbering already gave
+        // its number to the note of 2 January takes the next number there, as entering it does.
+        {"NoteMovedIntoAYearHoldingItsNumber",
+         &YearEnd(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         DatedNote("2026-12-31", 2),
+         R"({"header": {"ERP_SaleDoc_DocumentDate": "2027-01-02"}})",
+         DatedNote("2027-01-02", 2)},
     };
 }
 

@@ -236,8 +236,8 @@ TEST_P(TypedRowsWalkTest, AnEditRemovingItsSourceTakesTheRowOrSaysWhy) {
     company.Open(File("a").string(), false);
     const auto rows = company.Query("SELECT COUNT(*) FROM " + walk.table);
     if (rows[0][0] == DbValue(0LL)) return;
-    EXPECT_THAT(run.output, ::testing::AnyOf(::testing::HasSubstr("inserit"),
-                                             ::testing::HasSubstr("eseguit")))
+    EXPECT_THAT(run.output,
+                ::testing::AnyOf(::testing::HasSubstr("inserit"), ::testing::HasSubstr("eseguit")))
         << walk.table << " keeps a row its document no longer gives without a word";
 }
 
@@ -328,10 +328,10 @@ TEST_P(TypedWhileTheNoteChangesTest, TheSecondSaveKeepsTheFirstsOrIsRefused) {
     EXPECT_EQ(Against("met", "first"), "") << "the held save refused: as the first alone (-)";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Meetings, TypedWhileTheNoteChangesTest,
-    ::testing::Values(Meeting{"TypingHeld", false, 1}, Meeting{"NoteHeldBeforeItsSave", true, 1},
-                      Meeting{"NoteHeldBeforeItsLoanPosting", true, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Meetings, TypedWhileTheNoteChangesTest,
+                         ::testing::Values(Meeting{"TypingHeld", false, 1},
+                                           Meeting{"NoteHeldBeforeItsSave", true, 1},
+                                           Meeting{"NoteHeldBeforeItsLoanPosting", true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace typed_rows_walk

@@ -114,11 +114,11 @@ protected:
     // A function of the excise figures by name, on `date` with the two codes it takes.
     double ExciseFigure(const std::string& function, const std::string& date,
                         const std::string& first, const std::string& second) const {
-        const ProgramRun run = ProgramRun::Of(
-            TestLibraries::LibDir() / ".." / "bin" / "calicore",
-            {"call", "--db", Db(), "--date", date, "--state", "__TeleAcciseFunctions_Create",
-             function, date, first, second},
-            m_Folder.Path());
+        const ProgramRun run =
+            ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
+                           {"call", "--db", Db(), "--date", date, "--state",
+                            "__TeleAcciseFunctions_Create", function, date, first, second},
+                           m_Folder.Path());
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return YearEndJson::parse(run.out)["result"].get<double>();
     }
@@ -191,9 +191,8 @@ TEST_F(YearEndRoadTest, AYearThatOnlyCarriesIsDeletedWithItsBalancesAndAMovedOne
 // fiscal year, as the register's yearly inventory starts them.
 TEST_F(YearEndRoadTest, TheStampRegisterNumbersAndCountsEachYearFromItsProtocol) {
     const auto protocol = [](int year, const char* number) {
-        return YearEndJson{{"AnnoFiscale", std::to_string(year)},
-                           {"NrProtocollo", number},
-                           {"RigaRegistro", 0}};
+        return YearEndJson{
+            {"AnnoFiscale", std::to_string(year)}, {"NrProtocollo", number}, {"RigaRegistro", 0}};
     };
     const auto entry = [](int quantity, int from) {
         return YearEndJson{{"header",
@@ -208,29 +207,39 @@ TEST_F(YearEndRoadTest, TheStampRegisterNumbersAndCountsEachYearFromItsProtocol)
     const YearEndWords entries = {"doc", "ERP.Inventory.Documents.InventoryEntries"};
     const YearEndWords customsRun = {"run", "Calicore.QVTeleAccise.BatchDocuments.ExportDogana"};
     ASSERT_NO_FATAL_FAILURE(Enter({
-        {"2026-03-10", {"doc", kUnitsOfMeasure},
+        {"2026-03-10",
+         {"doc", kUnitsOfMeasure},
          {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LA"}}}}},
-        {"2026-03-10", {"doc", kUnitsOfMeasure},
+        {"2026-03-10",
+         {"doc", kUnitsOfMeasure},
          {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LI"}}}}},
-        {"2026-03-10", {"doc", "ERP.Company.Documents.Company"},
+        {"2026-03-10",
+         {"doc", "ERP.Company.Documents.Company"},
          {{"header",
-           {{"ERP_Company_CompanyName", "Bevande Srl"}, {"ERP_Company_VATNumber", "01234567890"}}}}},
-        {"2026-03-10", {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
+           {{"ERP_Company_CompanyName", "Bevande Srl"},
+            {"ERP_Company_VATNumber", "01234567890"}}}}},
+        {"2026-03-10",
+         {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
          {{"header", {{"QV_StripType_TypeCode", "T1"}}}}},
-        {"2026-03-10", {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
+        {"2026-03-10",
+         {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
          {{"header", {{"QV_StripCuts_CutCode", "C1"}}}}},
-        {"2026-03-10", {"doc", kItems, "--key", "Item=BIRRA66"},
+        {"2026-03-10",
+         {"doc", kItems, "--key", "Item=BIRRA66"},
          {{"header",
            {{"QV_InlandDutyItems_IsInlandDuty", true},
             {"QV_InlandDutyItems_Export", true},
             {"QV_InlandDutyItems_StripType", "T1"},
             {"QV_InlandDutyItems_StripCut", "C1"}}}}},
-        {"2026-03-10", {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
+        {"2026-03-10",
+         {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
          {{"header", {{"QV_Register_RegisterType", "X"}, {"QV_Register_RegisterRef", "REGX"}}},
           {"lines", {protocol(2026, "P-26")}}}},
-        {"2026-03-10", {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
+        {"2026-03-10",
+         {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
          {{"header", {{"QV_StripReason_Reason", "VC"}}}}},
-        {"2026-03-10", {"doc", "ERP.Inventory.Documents.InventoryReasons"},
+        {"2026-03-10",
+         {"doc", "ERP.Inventory.Documents.InventoryReasons"},
          {{"header",
            {{"ERP_InventoryReasons_Reason", "STA"},
             {"ERP_InventoryReasons_Description", "Contrassegni"},
@@ -238,7 +247,8 @@ TEST_F(YearEndRoadTest, TheStampRegisterNumbersAndCountsEachYearFromItsProtocol)
             {"QV_InlandDutyReason_RegisterDischarge", true},
             {"QV_InlandDutyReason_RegisterType", "X"},
             {"QV_InlandDutyReason_StripReason", "VC"}}}}},
-        {"2026-03-10", {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
+        {"2026-03-10",
+         {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
          {{"header",
            {{"QV_TeleAcciseDefault_OfficeCode", "ITUF1234"},
             {"QV_TeleAcciseDefault_CodeUA", "UA01"},
@@ -252,8 +262,8 @@ TEST_F(YearEndRoadTest, TheStampRegisterNumbersAndCountsEachYearFromItsProtocol)
     }));
     ASSERT_NO_FATAL_FAILURE(OpenYear(2027));
     ASSERT_NO_FATAL_FAILURE(Enter({
-        {"2027-01-02", {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri", "--key",
-                        "RegisterType=X"},
+        {"2027-01-02",
+         {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri", "--key", "RegisterType=X"},
          {{"lines", {protocol(2027, "P-27")}}}},
         {"2027-01-02", entries, entry(5, 1013)},
         {"2027-01-02", customsRun, YearEndJson::object()},
@@ -272,10 +282,20 @@ TEST_F(YearEndRoadTest, TheStampRegisterNumbersAndCountsEachYearFromItsProtocol)
 }
 
 // A lot initialised on 2 January takes the stock the item holds across the year end and the
-// last cost of December, the latest month that wrote one.
+// last cost typed in June, the latest month that holds one.
 TEST_F(YearEndRoadTest, ALotInitialisedInTheNewYearTakesTheStockAndCostAcrossTheYearEnd) {
-    ASSERT_NO_FATAL_FAILURE(Enter({{"2026-03-10", {"doc", kItems, "--key", "Item=BIRRA66"},
-                                    {{"header", {{"ERP_ItemsGoodsData_LotManaged", true}}}}}}));
+    ASSERT_NO_FATAL_FAILURE(Enter({{"2026-03-10",
+                                    {"doc", kItems, "--key", "Item=BIRRA66"},
+                                    {{"header", {{"ERP_ItemsGoodsData_LotManaged", true}}}}},
+                                   {"2026-06-01",
+                                    {"doc", "ERP.Inventory.Documents.InventoryEntries"},
+                                    {{"header",
+                                      {{"ERP_InventoryEntries_Reason", "ACQ"},
+                                       {"ERP_InventoryEntries_StoragePhase1", "SEDE"}}},
+                                     {"lines", {{{"Item", "BIRRA66"}, {"Qty", 240}}}}}},
+                                   {"2026-06-01",
+                                    {"doc", kItems, "--key", "Item=BIRRA66"},
+                                    {{"header", {{"ERP_ItemsFiscalData_LastCost", 0.5}}}}}}));
     ASSERT_NE(Note("2026-12-31", 3), 0);
     ASSERT_NO_FATAL_FAILURE(OpenYear(2027));
     ASSERT_NE(Note("2027-01-02", 1), 0);
@@ -289,8 +309,9 @@ TEST_F(YearEndRoadTest, ALotInitialisedInTheNewYearTakesTheStockAndCostAcrossThe
          {"commands", {"GeneraLotti"}},
          {"answers", {"yes"}}});
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-    EXPECT_EQ(Query("SELECT Item, OnHandQty FROM ERP_Lots WHERE Lot = 'L27'"),
-              (std::vector<std::vector<DbValue>>{{"BIRRA66", stock}}));
+    EXPECT_EQ(stock, 240 - 48);
+    EXPECT_EQ(Query("SELECT Item, OnHandQty, CostNet FROM ERP_Lots WHERE Lot = 'L27'"),
+              (std::vector<std::vector<DbValue>>{{"BIRRA66", stock, 0.5}}));
     EXPECT_EQ(Query("SELECT FiscalYear, FiscalPeriod, OnHandQty FROM ERP_LotsStoragesQty WHERE "
                     "Lot = 'L27'"),
               (std::vector<std::vector<DbValue>>{{2027LL, 1LL, stock}}));
