@@ -448,7 +448,11 @@ void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first, const
     };
     for (const auto& [key, i] : storedAt) {
         const TBranchInterventions* row = at(i);
-        if (matched[i] || row->IsExecuted) continue;
+        if (matched[i]) continue;
+        if (row->IsExecuted) {
+            KeptByHand(*row);
+            continue;
+        }
         const auto program = given.find(key);
         if (program != given.end() && columns.IsTypedOn(*row, *program->second))
             KeptByHand(*row);
@@ -464,15 +468,18 @@ void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first, const
         if (drop[i]) rows->DeleteRecord(i);
 }
 
-// A row the document no longer gives that a person worked on stays, and the save says so.
+// A row the document no longer gives that a person worked on stays, and the save says so: an
+// executed one is the branch's history.
 void LoanPlants::KeptByHand(const TBranchInterventions& row) const {
     if (!m_pCaller) return;
+    const std::string why = row.IsExecuted ? _TB("resta, perché è già stato eseguito.")
+                                           : _TB("resta, perché vi sono dati inseriti a mano.");
     m_pCaller->GetMessages()->Add(
         cwsprintf(_TB("L'intervento %s del %s per l'articolo %s (matricola %s) non è più dato "
-                      "dal documento: resta, perché vi sono dati inseriti a mano.")
+                      "dal documento: %s")
                       .c_str(),
                   row.Intervention.GetString().c_str(), row.InterventionDate.FormatData().c_str(),
-                  row.Item.GetString().c_str(), row.IdNumber.GetString().c_str()),
+                  row.Item.GetString().c_str(), row.IdNumber.GetString().c_str(), why.c_str()),
         CDiagnostic::TYPE_WARNING);
 }
 

@@ -59,6 +59,9 @@ bool DBTCustQuotas::OnCheckPrimaryKey() {
         SetError("The customer is required", &rec->CustSupp);
         return false;
     }
+    SalesNumbering::TakeOnMove(enums::ReferenceCustQuota,
+                               static_cast<TCustQuotas*>(GetOldRecord())->QuotationDate,
+                               rec->QuotationDate, rec->QuotationNo, GetDocument());
     if (SalesNumbering::IsNumberUsed(*rec, rec->CustQuotaId, nullptr, rec->QuotationNo,
                                      rec->QuotationDate, GetDocument())) {
         SetError(

@@ -70,6 +70,10 @@ bool DBTSaleDoc::OnCheckPrimaryKey() {
         SetError("The document number is required", &rec->DocNo);
         return false;
     }
+    if (m_pSaleDoc->IsAutomaticNumbering())
+        SalesNumbering::TakeOnMove(rec->DocumentType,
+                                   static_cast<TSaleDoc*>(GetOldRecord())->DocumentDate,
+                                   rec->DocumentDate, rec->DocNo, m_pSaleDoc);
     if (SalesNumbering::IsNumberUsed(*rec, rec->SaleDocId, &rec->DocumentType, rec->DocNo,
                                      rec->DocumentDate, m_pSaleDoc)) {
         SetError(cwsprintf("The number %s is already used in %d", rec->DocNo.GetString().c_str(),

@@ -59,6 +59,9 @@ bool DBTSalesOrder::OnCheckPrimaryKey() {
         SetError("The customer is required", &rec->CustSupp);
         return false;
     }
+    SalesNumbering::TakeOnMove(enums::ReferenceSaleOrder,
+                               static_cast<TSalesOrder*>(GetOldRecord())->OrderDate, rec->OrderDate,
+                               rec->OrderNo, GetDocument());
     if (SalesNumbering::IsNumberUsed(*rec, rec->SaleOrdId, nullptr, rec->OrderNo, rec->OrderDate,
                                      GetDocument())) {
         SetError(cwsprintf("The number %s is already used in %d", rec->OrderNo.GetString().c_str(),

@@ -91,6 +91,12 @@ std::int32_t SalesNumbering::Take(DWORD kind, const DataDate& date, CBaseDocumen
     return Next(kind, FiscalYearOf(date), document, true);
 }
 
+void SalesNumbering::TakeOnMove(DWORD kind, const DataDate& stored, const DataDate& date,
+                                DataObj& number, CBaseDocument* document) {
+    if (stored.IsEmpty() || date.IsEmpty() || FiscalYearOf(stored) == FiscalYearOf(date)) return;
+    number.SetDbText(std::to_string(Take(kind, date, document)));
+}
+
 std::int32_t SalesNumbering::TakeId(DWORD kind, const SqlRecord& header, const DataObj& idColumn,
                                     CBaseDocument* document) {
     const std::unique_ptr<SqlRecord> record = header.Clone();

@@ -30,6 +30,11 @@ public:
     // std::runtime_error, refusing the save, past the highest number, and for a date that
     // none of the company's fiscal years holds (when it keeps any).
     static std::int32_t Take(DWORD kind, const DataDate& date, CBaseDocument* document);
+    // A stored document whose date moved into another fiscal year takes the next number of that
+    // year, as entering it there would give it (its old year keeps the hole, as a deletion
+    // leaves one); within its year it keeps its number. `number` is set when it moves.
+    static void TakeOnMove(DWORD kind, const DataDate& stored, const DataDate& date,
+                           DataObj& number, CBaseDocument* document);
     // Takes the next id of `kind`: above both the last one taken and the highest `idColumn`
     // of `header`'s table (rows written by other means keep their ids).
     static std::int32_t TakeId(DWORD kind, const SqlRecord& header, const DataObj& idColumn,

@@ -115,10 +115,11 @@ protected:
     std::string Entered(const Change& change, const std::string& name,
                         const std::string& json) const;
     Command Edit(const Change& change, const std::string& id) const;
-
-private:
+    // The company's rows as the walks compare them.
     CompanyRows::Rows RowsOf(const Change& change, const std::filesystem::path& db,
                              Compared on) const;
+
+private:
     Command Delete(const Change& change, const std::string& id) const;
     static std::string Why(const Change& change);
 };

@@ -169,6 +169,20 @@ const Company& PlanSuppliers() {
     return company;
 }
 
+// The plan company with its fiscal years 2026 and 2027 opened: S1's plan lines are of 2026.
+const Company& PlanSuppliersNewYear() {
+    static const Company company = [] {
+        Company c = PlanSuppliers();
+        for (const char* year : {"2026", "2027"})
+            c.masters.push_back(
+                {"doc ERP.Company.Documents.FiscalYears",
+                 std::string(R"({"header": {"ERP_CompanyFiscalYears_FiscalYear": )") + year +
+                     "}}"});
+        return c;
+    }();
+    return company;
+}
+
 // The demo with the vehicle V1 and the weight of a case of BIRRA66.
 const Company& Cargo() {
     static const Company company{true,
@@ -1398,6 +1412,30 @@ std::vector<Change> Changes() {
          BeerBoughtIn("EU", "41119", false),
          {},
          kCostsOfTheLatestSave},
+        // A bill moved from 31 December into the next year leaves the old year's plan: its
+        // discounts and the credit note's figures are those of the year it is now in.
+        {"BillPlanMovedAcrossTheYearEnd",
+         &PlanSuppliersNewYear(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         PlanBill("S1", "2026-12-31"),
+         R"({"header": {"ERP_PurchaseDoc_DocumentDate": "2027-01-02"}})",
+         PlanBill("S1", "2027-01-02"),
+         {},
+         kCostsOfTheLatestSave},
+        // Numbering across the year end: a note moved into a year whose numbering already gave
+        // its number to the note of 2 January takes the next number there, as entering it does.
+        {"NoteMovedIntoAYearHoldingItsNumber",
+         &YearEnd(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         DatedNote("2026-12-31", 2),
+         R"({"header": {"ERP_SaleDoc_DocumentDate": "2027-01-02"}})",
+         DatedNote("2027-01-02", 2)},
     };
 }
 

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "TestLibraries.h"
 #include "host/LibraryLoader.h"
 #include "tboledb/SqlConnection.h"
+#include "testing/CalicoreProgram.h"
 
 namespace typed_rows_walk {
 
@@ -71,6 +74,10 @@ struct Walk {
     std::vector<std::string> typed;
     // The person's columns the walk leaves, each with why.
     std::vector<std::pair<std::string, std::string>> untyped = {};
+    // What the document's deletion leaves as the history of what was done, each a count its
+    // query answers afterwards (the rest of the company as never entered, the tables `allowed`
+    // aside).
+    std::vector<std::pair<std::string, long long>> history = {};
 };
 
 void PrintTo(const Walk& walk, std::ostream* out) {
@@ -97,11 +104,36 @@ const std::vector<Walk>& Walks() {
                          {"row": 2, "InterventionDate": "2026-06-15", "IsCancelled": true}]})"}}},
          R"({"lines": [{"row": 1, "delete": true}]})",
          {"Technician", "DescriTechnician", "StartingHour", "EndingHour", "Notes", "IsStraordinary",
-          "IsExpired", "InterventionDate", "Month", "FiscalYear", "IsCancelled"},
-         {{"IsExecuted",
-           "an executed intervention is the branch's history, which outlives the "
-           "note; the plants' own tests execute one"},
-          {"ExeDate", "typed with the execution"}}},
+          "IsExpired", "InterventionDate", "Month", "FiscalYear", "IsCancelled"}},
+        // An executed intervention is the branch's history: an edit leaves it as it is, one that
+        // no longer gives it keeps it and says so, and the note's deletion leaves it (with the
+        // plants that hold it) while the follow-up its execution scheduled goes with the good.
+        {"QV_BranchInterventions",
+         {.name = "ExecutedInterventionOfALoanNote",
+          .company = &Typed(),
+          .before = {},
+          .enter = std::string("doc ") + kNotes,
+          .document = kNotes,
+          .key = "SaleDocId",
+          .a = LoanNote(2),
+          .edit = R"({"lines": [{"row": 2, "Packs": 3}]})",
+          .b = LoanNote(3),
+          .after = {{"doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01B1",
+                     R"({"grid": "InterventiSede", "lines": [
+                         {"row": 1, "IsExecuted": true, "ExeDate": "2026-03-09"}]})"}},
+          .allowed = {{"QV_BranchInterventions", nullptr,
+                       "the executed intervention stays as the branch's history",
+                       edit_roads::Compared::Deletion},
+                      {"QV_BranchPlants", nullptr, "the plants hold the executed intervention",
+                       edit_roads::Compared::Deletion}}},
+         R"({"lines": [{"row": 1, "delete": true}]})",
+         {"IsExecuted", "ExeDate"},
+         {},
+         {{"SELECT COUNT(*) FROM QV_BranchInterventions", 1},
+          {"SELECT COUNT(*) FROM QV_BranchInterventions WHERE IsExecuted = 1 AND ExeDate LIKE "
+           "'2026-03-09%' AND Item = 'FRIGO'",
+           1},
+          {"SELECT COUNT(*) FROM QV_BranchPlants WHERE CustomerBranch = 'BAR01B1'", 1}}},
         {"QV_Contracts",
          {.name = "ContractOfALoanNote",
           .company = &Typed(),
@@ -152,15 +184,17 @@ TEST(TypedRowsWalk, EveryDeclaredTableIsWalked) {
     ASSERT_FALSE(declared.empty());
     for (const DerivedRow& row : declared) {
         SCOPED_TRACE(row.table);
-        const auto walk = std::find_if(Walks().begin(), Walks().end(),
-                                       [&](const Walk& w) { return w.table == row.table; });
-        ASSERT_NE(walk, Walks().end()) << row.table << " is declared but not walked";
+        std::vector<const Walk*> walks;
+        for (const Walk& walk : Walks())
+            if (walk.table == row.table) walks.push_back(&walk);
+        ASSERT_FALSE(walks.empty()) << row.table << " is declared but not walked";
         for (const std::string& column : row.typed) {
-            const bool typed =
-                std::find(walk->typed.begin(), walk->typed.end(), column) != walk->typed.end();
-            const bool said = std::any_of(walk->untyped.begin(), walk->untyped.end(),
-                                          [&](const auto& u) { return u.first == column; });
-            EXPECT_TRUE(typed || said) << column << " may be set by a person: the walk types it";
+            const bool typedOrSaid = std::any_of(walks.begin(), walks.end(), [&](const Walk* w) {
+                return std::find(w->typed.begin(), w->typed.end(), column) != w->typed.end() ||
+                       std::any_of(w->untyped.begin(), w->untyped.end(),
+                                   [&](const auto& u) { return u.first == column; });
+            });
+            EXPECT_TRUE(typedOrSaid) << column << " may be set by a person: a walk types it";
         }
     }
 }
@@ -183,6 +217,10 @@ TEST_P(TypedRowsWalkTest, AnUnrelatedEditKilledAtAnyCommitLeavesAOrB) {
 
 TEST_P(TypedRowsWalkTest, TheDeletionTakesTheTypedRow) {
     DeletionLeavesTheCompanyAsNeverEntered(GetParam().change);
+    SqlConnection company;
+    company.Open(File("a").string(), false);
+    for (const auto& [query, count] : GetParam().history)
+        EXPECT_EQ(company.Query(query)[0][0], DbValue(count)) << query;
 }
 
 // The edit that removes what the row came from: the row goes, or stays and the save says why.
@@ -198,11 +236,102 @@ TEST_P(TypedRowsWalkTest, AnEditRemovingItsSourceTakesTheRowOrSaysWhy) {
     company.Open(File("a").string(), false);
     const auto rows = company.Query("SELECT COUNT(*) FROM " + walk.table);
     if (rows[0][0] == DbValue(0LL)) return;
-    EXPECT_THAT(run.output, ::testing::HasSubstr("inserit"))
+    EXPECT_THAT(run.output,
+                ::testing::AnyOf(::testing::HasSubstr("inserit"), ::testing::HasSubstr("eseguit")))
         << walk.table << " keeps a row its document no longer gives without a word";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, TypedRowsWalkTest, ::testing::ValuesIn(Walks()),
                          [](const auto& info) { return info.param.change.name; });
+
+// Two people at once on the interventions of a loan note: one types on them in the plants
+// window (the walk's typing) while the other moves the note to another date, which moves every
+// date nobody typed. Either is held just before its save's n-th transaction while the other
+// runs to its end. Whoever saves second, the company is as the two saves one after the other
+// leave it, or the second is refused as changed by another user and the company is as the
+// first alone leaves it: no typed value is lost without a word, and no column read before the
+// other's save is written back over it.
+struct Meeting {
+    const char* name;
+    // The note's edit is held (else the typing is), before its `nth` transaction.
+    bool noteHeld;
+    int nth;
+};
+
+void PrintTo(const Meeting& meeting, std::ostream* out) {
+    *out << meeting.name;
+}
+
+class TypedWhileTheNoteChangesTest : public edit_roads::EditRoads,
+                                     public ::testing::WithParamInterface<Meeting> {
+protected:
+    void SetUp() override {
+        EditRoads::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Prepare(Plain()));
+    }
+    // The interventions' walk without its typing.
+    static Change Plain() {
+        Change plain = Walks().front().change;
+        plain.after = {};
+        plain.edit = R"({"header": {"ERP_SaleDoc_DocumentDate": "2026-03-05"}})";
+        return plain;
+    }
+    static const Command& Typing() { return Walks().front().change.after.front(); }
+    // The command line of `command` on `db`, its JSON in a file `tag` of its own.
+    std::string Line(const std::filesystem::path& db, const Command& command,
+                     const std::string& tag) const {
+        std::string line = command.args + " --db '" + db.string() + "' --date 2026-03-10";
+        if (command.json.empty()) return line;
+        const std::filesystem::path file = folder / (tag + ".json");
+        std::ofstream(file) << command.json;
+        return line + " --json '" + file.string() + "'";
+    }
+    // A copy of A named `name` with `steps` run on it in turn, each succeeding.
+    void Sequence(const std::string& name, const std::vector<Command>& steps) const {
+        CompanyRows::Copy(File("a"), File(name));
+        for (const Command& step : steps) {
+            const ProgramRun run = On(File(name), step);
+            ASSERT_EQ(run.exitCode, 0) << step.args << "\n" << run.output;
+        }
+        ASSERT_EQ(Next(File(name)).exitCode, 0);
+    }
+    std::string Against(const std::string& name, const std::string& with) const {
+        return CompanyRows::Difference(RowsOf(Plain(), File(name), edit_roads::Compared::Change),
+                                       RowsOf(Plain(), File(with), edit_roads::Compared::Change),
+                                       20);
+    }
+};
+
+TEST_P(TypedWhileTheNoteChangesTest, TheSecondSaveKeepsTheFirstsOrIsRefused) {
+    const Meeting& meeting = GetParam();
+    const std::string id = Entered(Plain(), "a", Plain().a);
+    ASSERT_NE(id, "");
+    const Command edit = Edit(Plain(), id);
+    const Command& held = meeting.noteHeld ? edit : Typing();
+    const Command& other = meeting.noteHeld ? Typing() : edit;
+    ASSERT_NO_FATAL_FAILURE(Sequence("both", {other, held}));
+    ASSERT_NO_FATAL_FAILURE(Sequence("first", {other}));
+
+    CompanyRows::Copy(File("a"), File("met"));
+    const MeetingRuns runs = RunCalicoreMeeting(Line(File("met"), held, "held"), meeting.nth,
+                                                Line(File("met"), other, "other"), folder / "gate");
+    ASSERT_TRUE(runs.reached) << runs.held.output;
+    ASSERT_EQ(runs.other.exitCode, 0) << runs.other.output;
+    ASSERT_EQ(Next(File("met")).exitCode, 0);
+    if (runs.held.exitCode == 0) {
+        EXPECT_EQ(Against("met", "both"), "")
+            << "the held save went through: as the two one after the other (-)\n"
+            << runs.held.output;
+        return;
+    }
+    EXPECT_THAT(runs.held.output, ::testing::HasSubstr("changed by another user"));
+    EXPECT_EQ(Against("met", "first"), "") << "the held save refused: as the first alone (-)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, TypedWhileTheNoteChangesTest,
+                         ::testing::Values(Meeting{"TypingHeld", false, 1},
+                                           Meeting{"NoteHeldBeforeItsSave", true, 1},
+                                           Meeting{"NoteHeldBeforeItsLoanPosting", true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace typed_rows_walk

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "HostDocuments.h"
@@ -103,6 +104,24 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return YearEndJson::parse(run.out)["result"].get<double>();
     }
+    // Steps that must succeed, each on its date.
+    void Enter(const std::vector<std::tuple<std::string, YearEndWords, YearEndJson>>& steps) const {
+        for (const auto& [date, args, json] : steps) {
+            const ProgramRun run = Calicore(args, date, json);
+            ASSERT_EQ(run.exitCode, 0) << args[0] << " " << args[1] << "\n" << run.err << run.out;
+        }
+    }
+    // A function of the excise figures by name, on `date` with the two codes it takes.
+    double ExciseFigure(const std::string& function, const std::string& date,
+                        const std::string& first, const std::string& second) const {
+        const ProgramRun run =
+            ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
+                           {"call", "--db", Db(), "--date", date, "--state",
+                            "__TeleAcciseFunctions_Create", function, date, first, second},
+                           m_Folder.Path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return YearEndJson::parse(run.out)["result"].get<double>();
+    }
     std::vector<std::vector<DbValue>> Query(const std::string& sql) const {
         SqlConnection company;
         company.Open(Db(), false);
@@ -164,6 +183,161 @@ TEST_F(YearEndRoadTest, AYearThatOnlyCarriesIsDeletedWithItsBalancesAndAMovedOne
     run = Calicore({"doc", kFiscalYears, "--key", "FiscalYear=2027", "--delete"}, "2026-12-31");
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_THAT(run.err, HasSubstr("stock is moved in it"));
+}
+
+// The stamp register numbers each year's lines in that year's protocol, from the number the
+// protocol row of the year starts at: the line of 2 January is the first of 2027, and the
+// December one keeps its number in 2026. The stamps moved read from 1 January of the date's
+// fiscal year, as the register's yearly inventory starts them.
+TEST_F(YearEndRoadTest, TheStampRegisterNumbersAndCountsEachYearFromItsProtocol) {
+    const auto protocol = [](int year, const char* number) {
+        return YearEndJson{
+            {"AnnoFiscale", std::to_string(year)}, {"NrProtocollo", number}, {"RigaRegistro", 0}};
+    };
+    const auto entry = [](int quantity, int from) {
+        return YearEndJson{{"header",
+                            {{"ERP_InventoryEntries_Reason", "STA"},
+                             {"ERP_InventoryEntries_StoragePhase1", "SEDE"}}},
+                           {"lines",
+                            {{{"Item", "BIRRA66"},
+                              {"Qty", quantity},
+                              {"da contrassegno", from},
+                              {"serie contrassegno", "A"}}}}};
+    };
+    const YearEndWords entries = {"doc", "ERP.Inventory.Documents.InventoryEntries"};
+    const YearEndWords customsRun = {"run", "Calicore.QVTeleAccise.BatchDocuments.ExportDogana"};
+    ASSERT_NO_FATAL_FAILURE(Enter({
+        {"2026-03-10",
+         {"doc", kUnitsOfMeasure},
+         {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LA"}}}}},
+        {"2026-03-10",
+         {"doc", kUnitsOfMeasure},
+         {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LI"}}}}},
+        {"2026-03-10",
+         {"doc", "ERP.Company.Documents.Company"},
+         {{"header",
+           {{"ERP_Company_CompanyName", "Bevande Srl"},
+            {"ERP_Company_VATNumber", "01234567890"}}}}},
+        {"2026-03-10",
+         {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
+         {{"header", {{"QV_StripType_TypeCode", "T1"}}}}},
+        {"2026-03-10",
+         {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
+         {{"header", {{"QV_StripCuts_CutCode", "C1"}}}}},
+        {"2026-03-10",
+         {"doc", kItems, "--key", "Item=BIRRA66"},
+         {{"header",
+           {{"QV_InlandDutyItems_IsInlandDuty", true},
+            {"QV_InlandDutyItems_Export", true},
+            {"QV_InlandDutyItems_StripType", "T1"},
+            {"QV_InlandDutyItems_StripCut", "C1"}}}}},
+        {"2026-03-10",
+         {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
+         {{"header", {{"QV_Register_RegisterType", "X"}, {"QV_Register_RegisterRef", "REGX"}}},
+          {"lines", {protocol(2026, "P-26")}}}},
+        {"2026-03-10",
+         {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
+         {{"header", {{"QV_StripReason_Reason", "VC"}}}}},
+        {"2026-03-10",
+         {"doc", "ERP.Inventory.Documents.InventoryReasons"},
+         {{"header",
+           {{"ERP_InventoryReasons_Reason", "STA"},
+            {"ERP_InventoryReasons_Description", "Contrassegni"},
+            {"QV_InlandDutyReason_UseRegister", true},
+            {"QV_InlandDutyReason_RegisterDischarge", true},
+            {"QV_InlandDutyReason_RegisterType", "X"},
+            {"QV_InlandDutyReason_StripReason", "VC"}}}}},
+        {"2026-03-10",
+         {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
+         {{"header",
+           {{"QV_TeleAcciseDefault_OfficeCode", "ITUF1234"},
+            {"QV_TeleAcciseDefault_CodeUA", "UA01"},
+            {"QV_TeleAcciseDefault_BranchProgressive", "1"},
+            {"QV_TeleAcciseDefault_DutyRepository", "IT00DEP00001"},
+            {"QV_TeleAcciseDefault_AnhydrousUM", "LA"},
+            {"QV_TeleAcciseDefault_HydrateUM", "LI"},
+            {"QV_TeleAcciseDefault_PathFile", m_Folder.Path().string()}}}}},
+        {"2026-12-31", entries, entry(12, 1001)},
+        {"2026-12-31", customsRun, YearEndJson::object()},
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenYear(2027));
+    ASSERT_NO_FATAL_FAILURE(Enter({
+        {"2027-01-02",
+         {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri", "--key", "RegisterType=X"},
+         {{"lines", {protocol(2027, "P-27")}}}},
+        {"2027-01-02", entries, entry(5, 1013)},
+        {"2027-01-02", customsRun, YearEndJson::object()},
+    }));
+    EXPECT_EQ(Query("SELECT e.PostingDate, d.Qty, d.QV_RegisterLine FROM "
+                    "ERP_InventoryEntriesDetail d JOIN ERP_InventoryEntries e ON e.EntryId = "
+                    "d.EntryId WHERE e.Reason = 'STA' ORDER BY e.PostingDate"),
+              (std::vector<std::vector<DbValue>>{{"2026-12-31 00:00:00", 12.0, 1LL},
+                                                 {"2027-01-02 00:00:00", 5.0, 1LL}}));
+    EXPECT_EQ(Query("SELECT FiscalYear, RegisterLine FROM QV_RegisterProtocol WHERE "
+                    "RegisterType = 'X' ORDER BY FiscalYear"),
+              (std::vector<std::vector<DbValue>>{{2026LL, 1LL}, {2027LL, 1LL}}));
+    const char* stamps = "__QVTeleAccise_RitornaContrassegniAllaData";
+    EXPECT_EQ(ExciseFigure(stamps, "2026-12-31", "T1", "C1"), -12.0);
+    EXPECT_EQ(ExciseFigure(stamps, "2027-01-02", "T1", "C1"), -5.0);
+}
+
+// A lot initialised on 2 January takes the stock the item holds across the year end and the
+// last cost typed in June, the latest month that holds one.
+TEST_F(YearEndRoadTest, ALotInitialisedInTheNewYearTakesTheStockAndCostAcrossTheYearEnd) {
+    ASSERT_NO_FATAL_FAILURE(Enter({{"2026-03-10",
+                                    {"doc", kItems, "--key", "Item=BIRRA66"},
+                                    {{"header", {{"ERP_ItemsGoodsData_LotManaged", true}}}}},
+                                   {"2026-06-01",
+                                    {"doc", "ERP.Inventory.Documents.InventoryEntries"},
+                                    {{"header",
+                                      {{"ERP_InventoryEntries_Reason", "ACQ"},
+                                       {"ERP_InventoryEntries_StoragePhase1", "SEDE"}}},
+                                     {"lines", {{{"Item", "BIRRA66"}, {"Qty", 240}}}}}},
+                                   {"2026-06-01",
+                                    {"doc", kItems, "--key", "Item=BIRRA66"},
+                                    {{"header", {{"ERP_ItemsFiscalData_LastCost", 0.5}}}}}}));
+    ASSERT_NE(Note("2026-12-31", 3), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenYear(2027));
+    ASSERT_NE(Note("2027-01-02", 1), 0);
+    const double stock =
+        std::get<double>(Query("SELECT TOTAL(InventoryQty + DeliveredQty - ReturnedQty) FROM "
+                               "ERP_ItemsStorageQty WHERE FiscalYear = 2027 AND FiscalPeriod = 1 "
+                               "AND Item = 'BIRRA66'")[0][0]);
+    const ProgramRun run = Calicore(
+        {"run", "Calicore.DezudAreduvurodo.BatchDocuments.InizializzazioneLotti"}, "2027-01-02",
+        {{"header", {{"Lotto", "L27"}, {"Deposito", "SEDE"}}},
+         {"commands", {"GeneraLotti"}},
+         {"answers", {"yes"}}});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_EQ(stock, 240 - 48);
+    EXPECT_EQ(Query("SELECT Item, OnHandQty, CostNet FROM ERP_Lots WHERE Lot = 'L27'"),
+              (std::vector<std::vector<DbValue>>{{"BIRRA66", stock, 0.5}}));
+    EXPECT_EQ(Query("SELECT FiscalYear, FiscalPeriod, OnHandQty FROM ERP_LotsStoragesQty WHERE "
+                    "Lot = 'L27'"),
+              (std::vector<std::vector<DbValue>>{{2027LL, 1LL, stock}}));
+}
+
+// A note moved into a year whose numbering already gave its number takes the next number of
+// that year, as entering it there would; its old year keeps the hole.
+TEST_F(YearEndRoadTest, ANoteMovedIntoTheNewYearTakesItsNextNumber) {
+    const long long december = Note("2026-12-31", 2);
+    ASSERT_NE(december, 0);
+    const auto number = [&](long long id) {
+        return std::get<std::string>(
+            Query("SELECT DocNo FROM ERP_SaleDoc WHERE SaleDocId = " + std::to_string(id))[0][0]);
+    };
+    const int held = std::stoi(number(december));
+    ASSERT_NO_FATAL_FAILURE(OpenYear(2027));
+    long long last = 0;
+    for (int n = 0; n < held; ++n) last = Note("2027-01-02", 1);
+    ASSERT_EQ(number(last), std::to_string(held));
+    const ProgramRun moved =
+        Calicore({"doc", kDeliveryNotes, "--key", "SaleDocId=" + std::to_string(december)},
+                 "2027-01-02", {{"header", {{"ERP_SaleDoc_DocumentDate", "2027-01-02"}}}});
+    ASSERT_EQ(moved.exitCode, 0) << moved.err;
+    EXPECT_EQ(number(december), std::to_string(held + 1));
+    EXPECT_EQ(number(Note("2027-01-02", 1)), std::to_string(held + 2));
+    EXPECT_EQ(number(Note("2026-12-31", 1)), std::to_string(held + 1));
 }
 
 }  // namespace
