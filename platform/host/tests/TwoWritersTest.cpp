@@ -30,6 +30,8 @@ constexpr const char* kQuotationsNs = "ERP.Sales.Documents.CustQuota";
 constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
 constexpr const char* kPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
 constexpr const char* kCargoWizardNs = "Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan";
+constexpr const char* kEmptiesReturnNs = "Calicore.QVServer.BatchDocuments.ResoClientiVuoti";
+constexpr const char* kDeferredInvoicingNs = "ERP.Sales.BatchDocuments.DeferredInvoicing";
 
 // A command of one user: its arguments (without the company and date) and its JSON.
 struct UserCommand {
@@ -237,7 +239,8 @@ TEST_F(TwoPlansTest, TwoNewPlansOfOneOrderLineStoreItOnce) {
 }
 
 // A hand plan saved while the wizard, which listed the line as unplanned, generates its plans:
-// the wizard's plans are refused whole, and the line stays on the hand plan only.
+// the wizard's plans are refused whole, its order named as changed since the list, and the
+// line stays on the hand plan only.
 TEST_F(TwoPlansTest, AHandPlanBesideTheWizardKeepsTheLineOnOnePlan) {
     const UserCommand wizard{std::string("run ") + kCargoWizardNs, R"({
         "pages": [{}, {"header": {"DataConsegna": "2026-03-12"}},
@@ -247,7 +250,7 @@ TEST_F(TwoPlansTest, AHandPlanBesideTheWizardKeepsTheLineOnOnePlan) {
     const auto [generated, hand] = Meet(wizard, 2, HandPlan("V2"));
     ASSERT_EQ(hand.exitCode, 0) << hand.output;
     EXPECT_EQ(generated.exitCode, 1) << generated.output;
-    EXPECT_THAT(generated.output, HasSubstr("già caricata"));
+    EXPECT_THAT(generated.output, HasSubstr("Ordine 1 cambiato dopo l'elenco: changed by another"));
     EXPECT_EQ(Doubled(), 0);
     EXPECT_EQ(Query("SELECT Vehicle FROM CP_CargoPlan"),
               (std::vector<std::vector<DbValue>>{{"V2"}}));
@@ -288,6 +291,55 @@ TEST_F(TwoWritersTest, TwoOrdersLoadingOneQuotationCarryItOnce) {
     EXPECT_THAT(a.exitCode, AnyOf(0, 1)) << a.output;
     EXPECT_THAT(b.exitCode, AnyOf(0, 1)) << b.output;
     EXPECT_EQ(Scalar(Fill(carriers)), 1);
+}
+
+// Another user moves a crate balance that the empties return listed, while the return typed
+// on it waits: the return is refused, naming the crate, and books nothing.
+TEST_F(TwoWritersTest, AnEmptiesReturnOnABalanceMovedSinceTheListIsRefused) {
+    const UserCommand back{std::string("run ") + kEmptiesReturnNs,
+                           R"({"header": {"Specificatore": "BAR01"},
+                               "commands": ["Start", {"lines": [{"row": 1, "Quantity": 1}]},
+                                            "Start"]})"};
+    const struct {
+        const char* name;
+        UserCommand other;
+    } cases[] = {
+        {"a note delivering the crate",
+         {std::string("doc ") + kNotesNs,
+          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
+              "lines": [{"Item": "BIRRA66", "Packs": 1}]})"}},
+        {"another return of the crate", back},
+    };
+    const std::string returns = "ERP_SaleDoc WHERE DocumentType = 3407877";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long before = Count(returns);
+        const auto [held, other] = Meet(back, 1, c.other);
+        ASSERT_EQ(other.exitCode, 0) << other.output;
+        EXPECT_EQ(held.exitCode, 1) << held.output;
+        EXPECT_THAT(held.output, HasSubstr("Saldo del vuoto CASSA12 del cliente BAR01 cambiato "
+                                           "dopo l'elenco: changed by another user"));
+        EXPECT_EQ(Count(returns), before + (c.other.arguments == back.arguments ? 1 : 0));
+    }
+}
+
+// A delivery note changed while deferred invoicing waits before its run: the run reads the
+// notes under its write lock, so the invoice carries the note as stored, not as it was.
+TEST_F(TwoWritersTest, DeferredInvoicingInvoicesTheNotesAsTheyAreWhenItWrites) {
+    ASSERT_NO_FATAL_FAILURE(Make({{std::string("doc ") + kNotesNs,
+                                   R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                                       "ERP_SaleDoc_InventoryReason": "VEN"},
+                                       "lines": [{"Item": "BIRRA66", "Packs": 5}]})"}}));
+    const std::string note = Fill("{ID}");
+    const auto [invoicing, edit] = Meet(
+        {std::string("run ") + kDeferredInvoicingNs, R"({"header": {"IssuedOnly": false}})"}, 1,
+        {std::string("doc ") + kNotesNs + " --key SaleDocId=" + note,
+         R"({"lines": [{"row": 1, "Packs": 7}]})"});
+    ASSERT_EQ(edit.exitCode, 0) << edit.output;
+    ASSERT_EQ(invoicing.exitCode, 0) << invoicing.output;
+    EXPECT_EQ(Query("SELECT Packs FROM ERP_SaleDocDetail WHERE ReferenceDocId = " + note +
+                    " AND DocumentType = 3407874"),
+              (std::vector<std::vector<DbValue>>{{7.0}}));
 }
 
 }  // namespace
