@@ -293,34 +293,29 @@ TEST_F(TwoWritersTest, TwoOrdersLoadingOneQuotationCarryItOnce) {
     EXPECT_EQ(Scalar(Fill(carriers)), 1);
 }
 
-// Another user moves a crate balance that the empties return listed, while the return typed
-// on it waits: the return is refused, naming the crate, and books nothing.
-TEST_F(TwoWritersTest, AnEmptiesReturnOnABalanceMovedSinceTheListIsRefused) {
-    const UserCommand back{std::string("run ") + kEmptiesReturnNs,
+// Another user's return takes back a crate that an empties return typed against the balance
+// it listed, while that return waits: what it typed is no longer there to take back, so it is
+// refused, naming the crate, and books nothing. (Returns that fit what is left all book: the
+// returns at once of the host's sales batches.)
+TEST_F(TwoWritersTest, AnEmptiesReturnOfABalanceTakenMeanwhileIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(Make({{std::string("doc ") + kNotesNs,
+                                   R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                                       "ERP_SaleDoc_InventoryReason": "VEN"},
+                                       "lines": [{"Item": "BIRRA66", "Packs": 2}]})"}}));
+    const auto back = [](int crates) {
+        return UserCommand{std::string("run ") + kEmptiesReturnNs,
                            R"({"header": {"Specificatore": "BAR01"},
-                               "commands": ["Start", {"lines": [{"row": 1, "Quantity": 1}]},
-                                            "Start"]})"};
-    const struct {
-        const char* name;
-        UserCommand other;
-    } cases[] = {
-        {"a note delivering the crate",
-         {std::string("doc ") + kNotesNs,
-          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
-              "lines": [{"Item": "BIRRA66", "Packs": 1}]})"}},
-        {"another return of the crate", back},
+                               "commands": ["Start", {"lines": [{"row": 1, "Quantity": )" +
+                               std::to_string(crates) + R"(}]}, "Start"]})"};
     };
     const std::string returns = "ERP_SaleDoc WHERE DocumentType = 3407877";
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const long long before = Count(returns);
-        const auto [held, other] = Meet(back, 1, c.other);
-        ASSERT_EQ(other.exitCode, 0) << other.output;
-        EXPECT_EQ(held.exitCode, 1) << held.output;
-        EXPECT_THAT(held.output, HasSubstr("Saldo del vuoto CASSA12 del cliente BAR01 cambiato "
-                                           "dopo l'elenco: changed by another user"));
-        EXPECT_EQ(Count(returns), before + (c.other.arguments == back.arguments ? 1 : 0));
-    }
+    const long long before = Count(returns);
+    const auto [held, other] = Meet(back(2), 1, back(1));
+    ASSERT_EQ(other.exitCode, 0) << other.output;
+    EXPECT_EQ(held.exitCode, 1) << held.output;
+    EXPECT_THAT(held.output, HasSubstr("Saldo del vuoto CASSA12 del cliente BAR01 cambiato dopo "
+                                       "l'elenco: changed by another user"));
+    EXPECT_EQ(Count(returns), before + 1);
 }
 
 // A delivery note changed while deferred invoicing waits before its run: the run reads the
