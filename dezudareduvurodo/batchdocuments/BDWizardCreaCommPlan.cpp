@@ -219,6 +219,9 @@ bool BDWizardCreaCommPlan::LoadItemsList() {
                      {pair.GetTableName(),
                       pair.GetColumnName(&pair.Item),
                       {{pair.GetColumnName(&pair.Supplier), Supplier.GetDbValue()}}});
+    m_PairsRead.Read(*GetTBContext()->GetConnection(), pair.GetTableName(),
+                     {{pair.GetColumnName(&pair.Supplier), Supplier.GetDbValue()}},
+                     pair.GetColumnName(&pair.Item));
     const std::set<std::string> supplied = QueryItemsSupp(Supplier);
     const auto current = LoadDiscounts(kind, Supplier, year, true);
     const auto previous = LoadDiscounts(kind, Supplier, year - 1, CopyDiscount);
@@ -540,6 +543,16 @@ bool BDWizardCreaCommPlan::ModifyDiscountLines() {
                                   "cambiate nel frattempo (%s).")
                                   .c_str(),
                               row.Item.GetString().c_str(), DBTObject::kChangedByAnotherUser),
+                    CDiagnostic::TYPE_ERROR);
+                return false;
+            }
+            if (!m_PairsRead.IsStoredAsRead(connection, row.Item.GetDbValue())) {
+                GetMessages()->Add(
+                    cwsprintf(_TB("Piano commerciale non scritto: l'articolo %s del fornitore %s "
+                                  "è cambiato nel frattempo (%s).")
+                                  .c_str(),
+                              row.Item.GetString().c_str(), Supplier.GetString().c_str(),
+                              DBTObject::kChangedByAnotherUser),
                     CDiagnostic::TYPE_ERROR);
                 return false;
             }

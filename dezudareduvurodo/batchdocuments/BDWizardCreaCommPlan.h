@@ -127,6 +127,8 @@ private:
     // Every line of the kind, supplier and year as the item list showed them, by item: the
     // finish rewrites an item's lines only while no other user changed them since.
     RowsAsRead m_LinesRead;
+    // The supplier's item pairs as listed: a plan line is written only for a pair still there.
+    RowsAsRead m_PairsRead;
     bool m_bSelection = true;
     bool m_bDone = false;
 };

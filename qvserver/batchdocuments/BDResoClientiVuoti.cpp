@@ -34,6 +34,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/DBTObject.h"
 #include "tbges/NothingDone.h"
 #include "tboledb/SqlTable.h"
 
@@ -260,6 +261,23 @@ double BDResoClientiVuoti::Saldo(const DataStr& vuoto) const {
     return qty.OpeningQty + qty.DeliveredQty - qty.ReturnedQty;
 }
 
+bool BDResoClientiVuoti::SaldiComeElencati() {
+    for (int i = 0; i < m_pDBTSaldoVuoti->GetSize(); ++i) {
+        const TEnhSaldoVuoti& row = *m_pDBTSaldoVuoti->GetDetail(i);
+        const double typed = row.l_QtyReso;
+        if (!Positive(typed) || Positive(typed - row.l_BalanceQty) ||
+            !Positive(typed - Saldo(row.Item)))
+            continue;
+        GetMessages()->Add(
+            cwsprintf(_TB("Saldo del vuoto %s del cliente %s cambiato dopo l'elenco: %s.").c_str(),
+                      row.Item.GetString().c_str(), m_Customer.GetString().c_str(),
+                      DBTObject::kChangedByAnotherUser),
+            CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    return true;
+}
+
 void BDResoClientiVuoti::AggiungiSaldo(const hubtables::TVuoti& vuoto, double saldo) {
     auto* row = dynamic_cast<TEnhSaldoVuoti*>(m_pDBTSaldoVuoti->AddRecord());
     if (!row) return;
@@ -289,6 +307,12 @@ void BDResoClientiVuoti::CreaResoCliente() {
     if (!transaction.IsOpen()) {
         Message(_TB("Impossibile aprire una nuova transazione.\nReso da cliente non eseguito"),
                 CDiagnostic::TYPE_WARNING);
+        return;
+    }
+    // Under the write lock: the quantities were typed against the balances listed.
+    if (!SaldiComeElencati()) {
+        transaction.Rollback();
+        GetMessages()->Add(_TB("Reso da cliente non eseguito"), CDiagnostic::TYPE_ERROR);
         return;
     }
     m_pADMReso = AfxGetTbCmdManager()->RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj,

@@ -83,6 +83,10 @@ private:
     bool EsisteQtaResa() const;
     // The first row whose returned quantity QtaResaRange refuses, with why; null when none.
     const TEnhSaldoVuoti* QtaResaRifiutata(std::string& why) const;
+    // Inside the return's transaction: whether each quantity typed within the balance listed
+    // is still within the balance stored (another user's return may have taken it meanwhile);
+    // names the first crate that is not. A quantity typed above the balance was typed knowing.
+    bool SaldiComeElencati();
     void CreaResoCliente();
     bool RegistraReso(erp::ADMSaleDocObj& reso);
     void CompilaTestata(erp::ADMSaleDocObj& reso);

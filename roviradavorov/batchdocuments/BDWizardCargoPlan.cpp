@@ -1,5 +1,9 @@
 #include "roviradavorov/batchdocuments/BDWizardCargoPlan.h"
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
 #include "erp/sales/HKLSaleAreas.h"
@@ -27,7 +31,9 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/DBTObject.h"
 #include "tbges/FrameCommand.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 
 namespace haulbatches {
@@ -328,6 +334,7 @@ bool BDWizardCargoPlan::RiempiListaOrdini() {
     int added = 0;
     try {
         added = OrderListFill(*this).Run();
+        ReadListedOrders();
     } catch (...) {
         transaction.Rollback();
         throw;
@@ -344,6 +351,43 @@ bool BDWizardCargoPlan::RiempiListaOrdini() {
     if (added == 0) AfxTBMessageBox(_TB("NON esistono Ordini da Elaborare!!.."));
     UpdateDataView();
     return added > 0;
+}
+
+void BDWizardCargoPlan::ReadListedOrders() {
+    std::vector<DbValue> ids;
+    for (int i = 0; i < m_pOrderList->GetSize(); ++i)
+        ids.push_back(m_pOrderList->GetDetail(i)->SaleOrd_Id.GetDbValue());
+    const erp::TSalesOrder& order = *m_pOrder;
+    const erp::TSaleOrdDetails& line = *m_pOrderLine;
+    const erp::TSaleOrdShipping& shipping = *m_pShipping;
+    const TCargoPlanDetail planned;
+    const std::pair<std::string, std::string> tables[] = {
+        {order.GetTableName(), order.GetColumnName(&order.SaleOrdId)},
+        {line.GetTableName(), line.GetColumnName(&line.SaleOrdId)},
+        {shipping.GetTableName(), shipping.GetColumnName(&shipping.SaleOrdId)},
+        {planned.GetTableName(), planned.GetColumnName(&planned.SaleOrd_Id)},
+    };
+    m_OrdersRead.assign(std::size(tables), RowsAsRead());
+    SqlConnection& connection = *GetTBContext()->GetConnection();
+    for (size_t i = 0; i < std::size(tables); ++i)
+        m_OrdersRead[i].Read(connection, tables[i].first, {}, tables[i].second, ids);
+}
+
+bool BDWizardCargoPlan::TickedOrdersAsListed() {
+    SqlConnection& connection = *GetTBContext()->GetConnection();
+    for (int i = 0; i < m_pOrderList->GetSize(); ++i) {
+        const TSalesOrderList& order = *m_pOrderList->GetDetail(i);
+        if (!order.Sel) continue;
+        for (const RowsAsRead& read : m_OrdersRead) {
+            if (read.IsStoredAsRead(connection, order.SaleOrd_Id.GetDbValue())) continue;
+            GetMessages()->Add(
+                cwsprintf(_TB("Ordine %s cambiato dopo l'elenco: %s.").c_str(),
+                          order.SaleOrdNo.GetString().c_str(), DBTObject::kChangedByAnotherUser),
+                CDiagnostic::TYPE_ERROR);
+            return false;
+        }
+    }
+    return true;
 }
 
 void BDWizardCargoPlan::EseguiQueryRighe(
@@ -551,6 +595,13 @@ bool BDWizardCargoPlan::EseguiRovirAdAvorov() {
     if (!transaction.IsOpen()) {
         GetMessages()->Add(_TB("Impossibile aprire una nuova transazione."),
                            CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    // Under the write lock: an order is planned as the user saw it listed, or not at all.
+    if (!TickedOrdersAsListed()) {
+        transaction.Rollback();
+        GetMessages()->Add(_TB("Piani di Carico non registrati."), CDiagnostic::TYPE_ERROR);
+        UpdateDataView();
         return false;
     }
     auto* plan = dynamic_cast<haulparts::ADMCargoPlanObj*>(AfxGetTbCmdManager()->RunADMDocument(

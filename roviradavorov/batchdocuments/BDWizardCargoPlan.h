@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "roviradavorov/batchdocuments/DBTItemsList.h"
 #include "roviradavorov/batchdocuments/DBTSalesOrderList.h"
@@ -17,6 +18,7 @@
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tboledb/RowsAsRead.h"
 
 class SqlTable;
 
@@ -156,11 +158,19 @@ private:
     bool GeneratePlans(haulparts::ADMCargoPlanObj& plan);
     bool GeneratePlan(haulparts::ADMCargoPlanObj& plan, const DataStr& vehicle, bool allTicked);
     haultables::TSalesOrderList* CurrentOrderRow() const;
+    // Keeps the listed orders as they are stored now: header, lines, shipping and plan lines.
+    void ReadListedOrders();
+    // Inside the run's transaction: whether every ticked order is stored as it was listed
+    // (another user may have changed it, or planned it, meanwhile); names the first that is
+    // not in the messages.
+    bool TickedOrdersAsListed();
     bool HasTickedOrder() const;
 
     std::unique_ptr<DBTSalesOrderList> m_pOrderList;
     std::unique_ptr<DBTItemsList> m_pItemsList;
     std::unique_ptr<DBTVehiclesList> m_pVehiclesList;
+    // The rows of the listed orders as they were listed, one reading a table.
+    std::vector<RowsAsRead> m_OrdersRead;
     std::unique_ptr<erp::TSalesOrder> m_pOrder;
     std::unique_ptr<SqlTable> m_pTblOrder;
     std::unique_ptr<erp::TSaleOrdDetails> m_pOrderLine;

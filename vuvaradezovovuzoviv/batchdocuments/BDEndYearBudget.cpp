@@ -39,8 +39,11 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/DBTObject.h"
 #include "tbges/NothingDone.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
+#include "tboledb/SqlText.h"
 #include "tbwoormviewer/CWoormInfo.h"
 #include "vuvaradezovovuzoviv/batchdocuments/BudgetFineAnnoReport.h"
 #include "vuvaradezovovuzoviv/batchdocuments/DBTEndYearBudget.h"
@@ -507,7 +510,73 @@ bool BDEndYearBudget::CalcolaBudget() {
                               static_cast<int>(year), StartDate.FormatData().c_str(),
                               Endingdate.FormatData().c_str())))
         return false;
+    ReadListedCustomers();
     return transaction.Commit();
+}
+
+void BDEndYearBudget::ReadListedCustomers() {
+    std::vector<DbValue> customers;
+    for (int i = 0; i < m_pList->GetSize(); ++i)
+        if (const TEndYearBudget* row = m_pList->GetRow(i))
+            customers.push_back(row->Customer.GetDbValue());
+    const TCustomerBudget budget;
+    const pacttables::TBudgetControl control;
+    const hubtables::TCustomerInfo info;
+    const TSaleDoc header;
+    const TSaleDocDetail line;
+    // The documents the computation counts, as it selects them.
+    const auto column = [&header](const DataObj& obj) {
+        return QuoteSqlName(header.GetColumnName(&obj));
+    };
+    const std::string documents = column(header.CustSuppType) + " = ? AND " +
+                                  column(header.DocumentDate) + " >= ? AND " +
+                                  column(header.DocumentDate) + " <= ? AND " +
+                                  column(header.DocumentType) + " IN (?, ?, ?, ?)";
+    const std::vector<DbValue> documentParams = {
+        DataEnum(erp::enums::CustSuppCustomer).GetDbValue(),
+        StartDate.GetDbValue(),
+        Endingdate.GetDbValue(),
+        DataEnum(erp::enums::SaleDocInvoice).GetDbValue(),
+        DataEnum(erp::enums::SaleDocAccompanyingInvoice).GetDbValue(),
+        DataEnum(erp::enums::SaleDocCreditNote).GetDbValue(),
+        DataEnum(erp::enums::SaleDocReceipt).GetDbValue()};
+    const RowsAsRead::Filter ofYear = {
+        {budget.GetColumnName(&budget.FiscalYear), year.GetDbValue()}};
+    SqlConnection& connection = *GetTBContext()->GetConnection();
+    m_CustomersRead.assign(5, RowsAsRead());
+    m_CustomersRead[0].Read(connection, budget.GetTableName(), ofYear,
+                            budget.GetColumnName(&budget.Customer), customers);
+    m_CustomersRead[1].Read(connection, control.GetTableName(),
+                            {{control.GetColumnName(&control.FiscalYear), year.GetDbValue()}},
+                            control.GetColumnName(&control.Customer), customers);
+    m_CustomersRead[2].Read(connection, info.GetTableName(), {}, info.GetColumnName(&info.Customer),
+                            customers);
+    m_CustomersRead[3].Read(connection, header.GetTableName(), {},
+                            header.GetColumnName(&header.CustSupp), customers,
+                            {documents, documentParams});
+    m_CustomersRead[4].Read(connection, line.GetTableName(), {}, line.GetColumnName(&line.Customer),
+                            customers,
+                            {QuoteSqlName(line.GetColumnName(&line.SaleDocId)) + " IN (SELECT " +
+                                 column(header.SaleDocId) + " FROM " +
+                                 QuoteSqlName(header.GetTableName()) + " WHERE " + documents + ")",
+                             documentParams});
+}
+
+bool BDEndYearBudget::ChosenCustomersAsRead() {
+    SqlConnection& connection = *GetTBContext()->GetConnection();
+    for (int i = 0; i < m_pList->GetSize(); ++i) {
+        const TEndYearBudget* row = m_pList->GetRow(i);
+        if (!row || !row->l_Sel) continue;
+        for (const RowsAsRead& read : m_CustomersRead) {
+            if (read.IsStoredAsRead(connection, row->Customer.GetDbValue())) continue;
+            GetMessages()->Add(
+                cwsprintf(_TB("Cliente %s cambiato dopo il calcolo dei budget: %s.").c_str(),
+                          row->Customer.GetString().c_str(), DBTObject::kChangedByAnotherUser),
+                CDiagnostic::TYPE_ERROR);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The credit notes.
@@ -642,6 +711,11 @@ bool BDEndYearBudget::EseguiDocumento() {
     if (!transaction.IsOpen()) {
         Message(_TB(kNoTransaction), CDiagnostic::TYPE_WARNING);
         GetMessages()->Add(_TB(kNoTransaction), CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    // Under the write lock: a credit note is made on the totals the user saw, or not at all.
+    if (!ChosenCustomersAsRead()) {
+        transaction.Rollback();
         return false;
     }
     std::string failure;

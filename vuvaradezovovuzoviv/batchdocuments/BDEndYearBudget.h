@@ -16,6 +16,7 @@
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tboledb/RowsAsRead.h"
 
 namespace erp {
 class ConversionsUoM;
@@ -136,6 +137,13 @@ private:
     void CalcolaRigaBudget(const Customer& customer, const BudgetArrayElem& scope,
                            pacttables::TCustomerBudget& row);
     std::vector<CustomerBudgetArrayElem> AccumulaClienti();
+    // Keeps what the computation read of each listed customer as it is stored now: the budget
+    // rows of the year (with the totals just written), the credit-note record, the extra data,
+    // and the documents of the period with their lines.
+    void ReadListedCustomers();
+    // Inside the credit notes' transaction: whether every chosen customer is stored as it was
+    // computed; names the first that is not in the messages.
+    bool ChosenCustomersAsRead();
     // `later`: not the run's first credit note.
     bool CreditNote(const CustomerBudgetArrayElem& element, bool later, std::string& failure);
 
@@ -143,6 +151,8 @@ private:
     std::unique_ptr<hubtables::TCalicoreDefault> m_pDefaults;
     std::vector<BudgetArrayElem> m_Scopes;
     std::map<std::string, ItemFacts> m_Items;
+    // The rows the computation read of the listed customers, one reading a table.
+    std::vector<RowsAsRead> m_CustomersRead;
     erp::HKLCustSupp* m_pHKLFrom = nullptr;
     erp::HKLCustSupp* m_pHKLTo = nullptr;
     erp::HKLItemsByGoodType* m_pHKLItem = nullptr;

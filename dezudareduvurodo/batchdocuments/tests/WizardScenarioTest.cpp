@@ -346,6 +346,22 @@ TEST_F(PlanWizardsAtOnceTest, AWizardThatReadLinesChangedSinceWritesNothing) {
     EXPECT_EQ(Plans(), (std::set<std::string>{"Base+Premio+W2"}));
 }
 
+// An item's pair with the supplier deleted while the wizard that listed it waits: no plan line
+// is written for a pair that is gone, nor for any other item of the run.
+TEST_F(PlanWizardsAtOnceTest, AWizardWritesNothingForAPairDeletedSinceItListedIt) {
+    const MeetingRuns runs =
+        RunCalicoreMeeting(AddingLine("W1"), 1,
+                           "doc ERP.Items.Documents.ItemsSuppliers --db " + Db() +
+                               " --date 2026-03-10 --key 'Item=A4&Supplier=S1' --delete",
+                           folder / "held");
+    ASSERT_TRUE(runs.reached) << runs.held.output;
+    ASSERT_EQ(runs.other.exitCode, 0) << runs.other.output;
+    EXPECT_EQ(runs.held.exitCode, 1) << runs.held.output;
+    EXPECT_THAT(runs.held.output, HasSubstr("l'articolo A4 del fornitore S1 è cambiato nel "
+                                            "frattempo (changed by another user"));
+    EXPECT_EQ(Count("QV_ItemSuppCommDiscounts"), 0);
+}
+
 TEST_F(PlanWizardsAtOnceTest, ThreeWizardsAtOnceLoseNoLine) {
     ASSERT_NO_FATAL_FAILURE(WritePlan(kBasePlan, ""));
     std::string expected = "Base+Premio";

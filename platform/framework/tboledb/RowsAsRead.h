@@ -30,6 +30,18 @@ public:
     // `groups` lists (all, when it names no table). What was kept before is dropped.
     void Read(SqlConnection& connection, const std::string& table, const Filter& filter,
               const std::string& groupColumn, const Groups& groups = {});
+    // A condition on the rows beyond the filter's equalities: SQL text of names from code
+    // only, its values bound.
+    struct Condition {
+        std::string sql;
+        std::vector<DbValue> params;
+    };
+    // The same for the groups whose values `values` lists, as a batch that listed records of
+    // its own choosing reads their rows (a cargo plan's orders), of the rows `condition` also
+    // selects.
+    void Read(SqlConnection& connection, const std::string& table, const Filter& filter,
+              const std::string& groupColumn, const std::vector<DbValue>& values,
+              const Condition& condition = {});
     // Whether the rows of the group `group` are stored as they were read (none read: none
     // stored now).
     bool IsStoredAsRead(SqlConnection& connection, const DbValue& group) const;
@@ -40,9 +52,19 @@ private:
     std::string DigestSql(SqlConnection& connection, const std::string& select,
                           const std::string& extra) const;
     static std::string GroupKey(const DbValue& value);
+    void Start(const std::string& table, const Filter& filter, const std::string& groupColumn,
+               const Condition& condition = {});
+    // The values bound before those of a query's own condition: the filter's and the
+    // condition's.
+    std::vector<DbValue> Bound() const;
+    // Keeps the digest of each group the query `extra` selects, `params` bound after the
+    // filter's.
+    void Keep(SqlConnection& connection, const std::string& extra,
+              const std::vector<DbValue>& params);
 
     std::string m_Table;
     Filter m_Filter;
+    Condition m_Condition;
     std::string m_GroupColumn;
     // Each group's digest of its rows, by the group's value in capitals: rows are not copied,
     // since a batch may read tens of thousands of them to show a list.

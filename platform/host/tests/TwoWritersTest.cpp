@@ -31,6 +31,8 @@ constexpr const char* kQuotationsNs = "ERP.Sales.Documents.CustQuota";
 constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
 constexpr const char* kPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
 constexpr const char* kCargoWizardNs = "Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan";
+constexpr const char* kEmptiesReturnNs = "Calicore.QVServer.BatchDocuments.ResoClientiVuoti";
+constexpr const char* kDeferredInvoicingNs = "ERP.Sales.BatchDocuments.DeferredInvoicing";
 
 // A command of one user: its arguments (without the company and date) and its JSON.
 struct UserCommand {
@@ -250,7 +252,8 @@ TEST_F(TwoPlansTest, TwoNewPlansOfOneOrderLineStoreItOnce) {
 }
 
 // A hand plan saved while the wizard, which listed the line as unplanned, generates its plans:
-// the wizard's plans are refused whole, and the line stays on the hand plan only.
+// the wizard's plans are refused whole, its order named as changed since the list, and the
+// line stays on the hand plan only.
 TEST_F(TwoPlansTest, AHandPlanBesideTheWizardKeepsTheLineOnOnePlan) {
     const UserCommand wizard{std::string("run ") + kCargoWizardNs, R"({
         "pages": [{}, {"header": {"DataConsegna": "2026-03-12"}},
@@ -260,7 +263,7 @@ TEST_F(TwoPlansTest, AHandPlanBesideTheWizardKeepsTheLineOnOnePlan) {
     const auto [generated, hand] = Meet(wizard, 2, HandPlan("V2"));
     ASSERT_EQ(hand.exitCode, 0) << hand.output;
     EXPECT_EQ(generated.exitCode, 1) << generated.output;
-    EXPECT_THAT(generated.output, HasSubstr("già caricata"));
+    EXPECT_THAT(generated.output, HasSubstr("Ordine 1 cambiato dopo l'elenco: changed by another"));
     EXPECT_EQ(Doubled(), 0);
     EXPECT_EQ(Query("SELECT Vehicle FROM CP_CargoPlan"),
               (std::vector<std::vector<DbValue>>{{"V2"}}));
@@ -327,6 +330,50 @@ TEST_F(TwoWritersTest, ThePlanWizardRefusesLinesOfAPairDeletedMeanwhile) {
     EXPECT_THAT(planned.output, HasSubstr("supplier of item BPW FPW, named by invoice discount "
                                           "lines of supplier plans, does not exist"));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM QV_ItemSuppDiscounts WHERE Item = 'BPW'"), 0);
+}
+
+// Another user's return takes back a crate that an empties return typed against the balance
+// it listed, while that return waits: what it typed is no longer there to take back, so it is
+// refused, naming the crate, and books nothing. (Returns that fit what is left all book: the
+// returns at once of the host's sales batches.)
+TEST_F(TwoWritersTest, AnEmptiesReturnOfABalanceTakenMeanwhileIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(Make({{std::string("doc ") + kNotesNs,
+                                   R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                                       "ERP_SaleDoc_InventoryReason": "VEN"},
+                                       "lines": [{"Item": "BIRRA66", "Packs": 2}]})"}}));
+    const auto back = [](int crates) {
+        return UserCommand{std::string("run ") + kEmptiesReturnNs,
+                           R"({"header": {"Specificatore": "BAR01"},
+                               "commands": ["Start", {"lines": [{"row": 1, "Quantity": )" +
+                               std::to_string(crates) + R"(}]}, "Start"]})"};
+    };
+    const std::string returns = "ERP_SaleDoc WHERE DocumentType = 3407877";
+    const long long before = Count(returns);
+    const auto [held, other] = Meet(back(2), 1, back(1));
+    ASSERT_EQ(other.exitCode, 0) << other.output;
+    EXPECT_EQ(held.exitCode, 1) << held.output;
+    EXPECT_THAT(held.output, HasSubstr("Saldo del vuoto CASSA12 del cliente BAR01 cambiato dopo "
+                                       "l'elenco: changed by another user"));
+    EXPECT_EQ(Count(returns), before + 1);
+}
+
+// A delivery note changed while deferred invoicing waits before its run: the run reads the
+// notes under its write lock, so the invoice carries the note as stored, not as it was.
+TEST_F(TwoWritersTest, DeferredInvoicingInvoicesTheNotesAsTheyAreWhenItWrites) {
+    ASSERT_NO_FATAL_FAILURE(Make({{std::string("doc ") + kNotesNs,
+                                   R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                                       "ERP_SaleDoc_InventoryReason": "VEN"},
+                                       "lines": [{"Item": "BIRRA66", "Packs": 5}]})"}}));
+    const std::string note = Fill("{ID}");
+    const auto [invoicing, edit] = Meet(
+        {std::string("run ") + kDeferredInvoicingNs, R"({"header": {"IssuedOnly": false}})"}, 1,
+        {std::string("doc ") + kNotesNs + " --key SaleDocId=" + note,
+         R"({"lines": [{"row": 1, "Packs": 7}]})"});
+    ASSERT_EQ(edit.exitCode, 0) << edit.output;
+    ASSERT_EQ(invoicing.exitCode, 0) << invoicing.output;
+    EXPECT_EQ(Query("SELECT Packs FROM ERP_SaleDocDetail WHERE ReferenceDocId = " + note +
+                    " AND DocumentType = 3407874"),
+              (std::vector<std::vector<DbValue>>{{7.0}}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "tboledb/SqlConnection.h"
+#include "testing/CalicoreProgram.h"
 #include "testing/CompanyRows.h"
 
 namespace {
@@ -288,6 +289,53 @@ TEST_F(CalicoreRunScenarioTest, AFailedCommitOfTheRunStoresNoPlan) {
     }
     ASSERT_EQ(Calicore("run", kWizard, kTickFirstOrder).exitCode, 0);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlanDetail"), (Rows{{2LL}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Another user writes the first order while a run that listed and ticked it waits before its
+// commit: the run plans the order as it was listed or not at all, so it stores no plan and
+// names the order; what the other user wrote stays.
+TEST_F(CalicoreRunScenarioTest, AnOrderChangedAfterTheListIsNotPlannedAsItWas) {
+    const struct {
+        const char* name;
+        const char* command;  // the other user's, before the placeholders
+        const char* json;
+        long long plans;  // stored after both
+    } cases[] = {
+        {"packs changed", "doc ERP.Sales.Documents.SaleOrder",
+         R"({"lines": [{"row": 2, "Qty": 36, "Packs": 3}]})", 0},
+        {"a line removed", "doc ERP.Sales.Documents.SaleOrder",
+         R"({"lines": [{"row": 1, "delete": true}]})", 0},
+        {"planned by another run", "run Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan",
+         kTickFirstOrder, 1},
+    };
+    const auto listed = m_Folder.Path() / "listed.db";
+    CompanyRows::Copy(Db(), listed);
+    const auto held = m_Folder.Path() / "held.json";
+    std::ofstream(held) << kTickFirstOrder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompanyRows::Copy(listed, Db());
+        const auto other = m_Folder.Path() / "other.json";
+        std::ofstream(other) << c.json;
+        const std::string at = " --db '" + Db() + "' --date 2026-03-10 --json ";
+        const std::string key =
+            std::string(c.command).rfind("doc", 0) == 0 ? " --key SaleOrdId=1" : "";
+        const MeetingRuns runs = RunCalicoreMeeting(
+            std::string("run ") + kWizard + at + "'" + held.string() + "'", 2,
+            c.command + at + "'" + other.string() + "'" + key, m_Folder.Path() / "gate");
+        ASSERT_TRUE(runs.reached) << runs.held.output;
+        ASSERT_EQ(runs.other.exitCode, 0) << runs.other.output;
+        EXPECT_EQ(runs.held.exitCode, 1) << runs.held.output;
+        EXPECT_NE(runs.held.output.find("Ordine 1 cambiato dopo l'elenco: changed by another user"),
+                  std::string::npos)
+            << runs.held.output;
+        EXPECT_EQ(runs.held.output.find("registrati correttamente"), std::string::npos);
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlan"), (Rows{{c.plans}}));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "PactBatchesScenario.h"
+#include "testing/CalicoreProgram.h"
+#include "testing/CompanyRows.h"
 
 using ::testing::HasSubstr;
 
@@ -396,6 +398,59 @@ TEST_F(EndYearBudgetScenarioTest, CreditNotesAreRefusedWhileTheParametersLackWha
         EXPECT_EQ(line.find(c.missing), line.rfind(c.missing)) << line;
         EXPECT_EQ(Count("QV_BudgetControl"), 0);
         EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 0);
+    }
+}
+
+// Another user writes what the computation read while the wizard that listed the budgets waits
+// before its credit notes: no credit note is made on totals that no longer hold, the customer
+// is named, and what the other user wrote stays.
+TEST_F(EndYearBudgetScenarioTest, NoCreditNoteOnTotalsChangedSinceTheComputation) {
+    ASSERT_NO_FATAL_FAILURE(Rows3("C001"));
+    ASSERT_NO_FATAL_FAILURE(
+        Sale(kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 2500, "UnitValue": 1}])"));
+    ASSERT_NO_FATAL_FAILURE(Defaults());
+    const auto file = [this](const char* name, const std::string& json) {
+        std::ofstream(folder / name) << json;
+        return " --db " + Db() + " --json '" + (folder / name).string() + "'";
+    };
+    const std::string wizard = "run " + std::string(kBudgetNs) + " --date 2026-12-31" +
+                               file("wizard.json", R"({"pages": [{"header": {"year": 2026}},
+            {"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true}]},
+            {"header": {"GeneraDoc": true}}]})");
+    const std::string creditNote = "DocumentType = " + std::to_string(52LL * 65536 + 4);
+    const struct {
+        const char* name;
+        std::string other;
+        long long notes;  // credit notes stored after both
+    } cases[] = {
+        {"a sale of the year",
+         "doc " + std::string(kInvoiceNs) + " --date 2026-03-05" +
+             file("sale.json", R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+                "lines": [{"Item": "FRIGO", "Qty": 1000, "UnitValue": 1}],
+                "operations": {"AdvertisingMaterial": false}})"),
+         0},
+        {"a budget row",
+         "doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=C001 --date 2026-03-02" +
+             file("budget.json", R"({"grid": "CustomerBudget",
+                "lines": [{"row": 2, "DiscountFormula": "3"}]})"),
+         0},
+        {"the credit notes made by another run", wizard, 1},
+    };
+    const auto listed = folder / "listed.db";
+    CompanyRows::Copy(Db(), listed);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompanyRows::Copy(listed, Db());
+        const MeetingRuns runs = RunCalicoreMeeting(wizard, 2, c.other, folder / "gate");
+        ASSERT_TRUE(runs.reached) << runs.held.output;
+        ASSERT_EQ(runs.other.exitCode, 0) << runs.other.output;
+        // The totals of the computation were stored before the refusal.
+        EXPECT_EQ(runs.held.exitCode, 3) << runs.held.output;
+        EXPECT_THAT(runs.held.output,
+                    HasSubstr("Cliente C001 cambiato dopo il calcolo dei budget: changed by "
+                              "another user"));
+        EXPECT_EQ(Count("ERP_SaleDoc WHERE " + creditNote), c.notes);
+        EXPECT_EQ(Count("QV_BudgetControl"), c.notes);
     }
 }
 

@@ -40,6 +40,21 @@ TEST_P(RowsAsReadTest, AGroupIsStoredAsReadUntilAnotherWriterTouchesItsRows) {
     EXPECT_EQ(read.IsStoredAsRead(company.GetConnection(), std::string(c.group)), c.storedAsRead);
 }
 
+// Groups the batch lists itself, of the rows a condition selects: a row outside the condition
+// may change; a group not listed was not read, so any row of it is news.
+TEST_F(RowsAsReadTest, ListedGroupsOfAConditionAreStoredAsReadUntilOneOfTheirRowsChanges) {
+    SqlConnection& connection = company.GetConnection();
+    RowsAsRead read;
+    read.Read(connection, "TS_Sample", {{"Active", 1LL}}, "Description", {std::string("x")},
+              {"Line = ?", {1LL}});
+    EXPECT_TRUE(read.IsStoredAsRead(connection, std::string("x")));
+    EXPECT_FALSE(read.IsStoredAsRead(connection, std::string("y")));
+    connection.ExecuteScript("UPDATE TS_Sample SET Amount = 9 WHERE Code = 'A2'");
+    EXPECT_TRUE(read.IsStoredAsRead(connection, std::string("x")));
+    connection.ExecuteScript("UPDATE TS_Sample SET Amount = 9 WHERE Code = 'A1'");
+    EXPECT_FALSE(read.IsStoredAsRead(connection, std::string("x")));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Writes, RowsAsReadTest,
     ::testing::Values(
