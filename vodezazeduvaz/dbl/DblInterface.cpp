@@ -87,10 +87,15 @@ ReferencesDecl References() {
     // under the rows that name it for that supplier, a case tied to it would come with no
     // crates and a bill would hold what is no container of the supplier.
     constexpr const char* kPurchaseContainer = "purchase container";
+    // A unit an item is received on as a pallet: a container association of the item's marked
+    // as a pallet, for any of its suppliers. The pallet a purchase line or the item's receipt
+    // names is one, so the last association giving it cannot go or lose its mark under them.
+    constexpr const char* kPalletBought = "pallet unit bought";
     return {
         {
             {"purchase bill of containers", "QV_PurchaseEmptyBOM", {"EmptyBOM"}},
             {kPurchaseContainer, "QV_PurchaseEmpty", {"Empty", "Supplier"}, "IsEmpty", 1LL},
+            {kPalletBought, "QV_EmptyAssociation", {"Item", "UoM"}, "IsPallet", 1LL},
             {"verbal document", "QV_VerbalDocument", {"Doc"}},
             {"stamp type", "QV_StripType", {"TypeCode"}},
             {"stamp cut", "QV_StripCuts", {"CutCode"}},
@@ -253,6 +258,18 @@ ReferencesDecl References() {
              "QV_PurchaseDefault",
              {"InlandDutyTemplate"},
              "purchase parameters"},
+            {kPalletBought,
+             "ERP_ItemsGoodsData",
+             {"Item", "PalletReceiptUoM"},
+             "items' pallet receipt units"},
+            {kPalletBought, "ERP_PurchaseDocDetail", {"Item", "Pallet"}, "purchase document lines"},
+            {kPalletBought, "ERP_PurchaseOrdDetails", {"Item", "Pallet"}, "purchase order lines"},
+            {kPalletBought,
+             "ERP_SaleDocDetail",
+             {"Item", "Pallet"},
+             "lines of returns to suppliers",
+             "DocumentType",
+             static_cast<long long>(erp::enums::SaleDocReturnToSupplier)},
             // The unit of the item a container association is for.
             {erp::kinds::kItemUnit,
              "QV_EmptyAssociation",

@@ -353,6 +353,8 @@ const std::map<std::string, std::string>& KeptAsTyped() {
     static const std::string kFromMessage = "a code of the customs' message, stored as read";
     static const std::map<std::string, std::string> kept = {
         {"CP_CargoPlanDetail.SaleOrdNo", kNumber},
+        {"CP_CargoPlanDetail.Position",
+         "the order line's number shown beside its identity, which is the declared use"},
         {"QV_AdvMaterial.DocNo", kNumber},
         {"QV_Contracts.DocNo", kNumber},
         // A specificator subdivides a storage's stock: the lookup proposes the parties, but any
@@ -398,25 +400,6 @@ const std::map<std::string, std::string>& NoKindIn() {
         {"ERP_CompanyFiscalYears", "a fiscal year is a year: the calendar, no record deleted"},
     };
     return tables;
-}
-
-// Lookups ("stored column -> looked-up table") whose kind of record, or whose use of it, is being
-// declared on another branch: the pallet units of an item (sold and bought) and the order lines
-// cargo plans carry. Each leaves this list as that work is merged; the walk says when one is
-// declared and may go.
-const std::set<std::string>& DeclaredOnAnotherBranch() {
-    static const std::set<std::string> lookups = {
-        "CP_CargoPlanDetail.Position -> ERP_SaleOrdDetails",
-        "ERP_CustQuotasDetail.Pallet -> ERP_ItemsComparableUoM",
-        "ERP_ItemsGoodsData.PalletIssueUoM -> ERP_ItemsComparableUoM",
-        "ERP_ItemsGoodsData.PalletReceiptUoM -> QV_EmptyAssociation",
-        "ERP_PurchaseDocDetail.Pallet -> QV_EmptyAssociation",
-        "ERP_PurchaseOrdDetails.Pallet -> QV_EmptyAssociation",
-        "ERP_SaleDocDetail.Pallet -> ERP_ItemsComparableUoM",
-        "ERP_SaleDocDetail.Pallet -> QV_EmptyAssociation",
-        "ERP_SaleOrdDetails.Pallet -> ERP_ItemsComparableUoM",
-    };
-    return lookups;
 }
 
 // A company with every option on that adds a lookup to a document: pallet management, excise
@@ -480,7 +463,7 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
             }));
         for (auto& running : batch) docs.push_back(running.get());
     }
-    std::set<std::string> kindless, undeclared, declaredNow;
+    std::set<std::string> kindless, undeclared;
     const auto looked = LookedUp(docs);
     ASSERT_GT(looked.size(), 30u);
     for (const auto& [stored, tables] : looked) {
@@ -501,9 +484,7 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
                     return kinds.count(r.kind) && EqualNoCase(r.table, table) &&
                            std::find(r.columns.begin(), r.columns.end(), column) != r.columns.end();
                 });
-            if (DeclaredOnAnotherBranch().count(lookup)) {
-                if (declared) declaredNow.insert(lookup);
-            } else if (kinds.empty()) {
+            if (kinds.empty()) {
                 kindless.insert(lookupTable + " (looked up by " + stored + ")");
             } else if (!declared) {
                 undeclared.insert(lookup);
@@ -521,9 +502,6 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
     EXPECT_THAT(undeclared, ::testing::IsEmpty())
         << "each column below keeps a code a lookup finds: declare it as a use of the kind"
         << listed(undeclared);
-    EXPECT_THAT(declaredNow, ::testing::IsEmpty())
-        << "declared now: take these off the list of those declared on another branch"
-        << listed(declaredNow);
     for (const auto& [stored, why] : KeptAsTyped())
         EXPECT_TRUE(looked.count(stored)) << stored << " is looked up no more: " << why;
 }
