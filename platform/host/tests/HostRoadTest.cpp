@@ -334,7 +334,8 @@ TEST_F(HostRoadTest, AValueOutsideWhatItsFieldHoldsIsRefusedWithTheFieldNamed) {
         {"ReferenceLine", "\"-2147483649\"", "for line 1, column \"ReferenceLine\""},
         {"ReferenceLine", "\"0x10\"", "for line 1, column \"ReferenceLine\""},
         {"Packs", "-5",
-         "bad value \"-5\" for line 1, column \"Packs\": it takes a number of at least 0"},
+         "bad value \"-5\" for line 1, column \"Packs\": it takes a whole number from 0 to "
+         "2147483647"},
         {"Qty", "\"-0,5\"",
          "bad value \"-0,5\" for line 1, column \"Qty\": it takes a number of at least 0"},
         {"Lot", "\"L1\\u0000 hidden\"",

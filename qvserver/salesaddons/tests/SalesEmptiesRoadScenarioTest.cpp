@@ -224,7 +224,7 @@ TEST_F(SalesEmptiesRoadScenarioTest, AReturnsPackCountBeyondWhatALineHoldsIsRefu
                                         std::string(packs) + "}]}");
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_THAT(run.output,
-                    HasSubstr("column \"Packs\": it takes a whole number from -2147483647 to "
+                    HasSubstr("column \"Packs\": it takes a whole number from 0 to "
                               "2147483647"));
         EXPECT_EQ(Dump(), before);
     }

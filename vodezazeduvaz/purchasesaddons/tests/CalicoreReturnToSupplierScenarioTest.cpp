@@ -84,9 +84,10 @@ TEST_F(CalicoreReturnToSupplierScenarioTest, PackCountsBeyondWhatALineHoldsAreRe
             Return("", std::string(R"({"Item": "BEER", "UoM": "CT", "Packs": )") + c.packs + "}"));
         if (!c.stored) {
             EXPECT_EQ(run.exitCode, 1) << run.output;
-            // The lines of sales documents also carry packs taken back: the bound is the 32 bits'.
+            // The stored column takes packs taken back too, but a pack count is typed as it
+            // is counted: the refusal says what the field takes.
             EXPECT_THAT(run.output, HasSubstr("column \"Packs\": it takes a whole number from "
-                                              "-2147483647 to 2147483647"));
+                                              "0 to 2147483647"));
             EXPECT_EQ(Dump(), before);
             continue;
         }
