@@ -1,7 +1,8 @@
 // Rows of a master or a document that other rows name by the master's key and a code of their
-// own: an item's pallet unit, a sale order line a cargo plan carries, a lot a bill line receives,
-// an e-AD's body line its packages, wine operations and reasons of the receipt speak of. Each is
-// refused as it leaves while named, and a row naming one that is not stored is refused too.
+// own: an item's pallet unit, sold and bought, a sale order line a cargo plan carries, a lot a
+// bill line receives, an e-AD's body line its packages, wine operations and reasons of the
+// receipt speak of. Each is refused as it leaves while named, and a row naming one that is not
+// stored is refused too.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace row_kind_uses {
 constexpr const char* kQuotationsNs = "ERP.Sales.Documents.CustQuota";
 constexpr const char* kLotsNs = "ERP.Inventory.Documents.Lots";
 constexpr const char* kEadsNs = "Calicore.QVTeleAccise.Documents.DAAElettronico";
+constexpr const char* kPurchaseOrdersNs = "ERP.Purchases.Documents.PurchaseOrder";
+constexpr const char* kPurchaseParametersNs =
+    "Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault";
 
 // A wine of 100 cases to a pallet PAL9 on the pallet container EPAL9, issued on PAL9.
 std::vector<Step> WineOnPallets(const std::string& wine) {
@@ -64,6 +68,73 @@ UseCase PalletUnitOfAnItemAndItsLines() {
              Deletion(kSaleOrdersNs, "OrderNo=1"),
              Deletion(kQuotationsNs, "QuotationNo=1"),
              {{"doc", kItemsNs, "--key", "Item=VINO9"}, R"({"header": {"PalletIssue": ""}})"}}};
+}
+
+// EPAL8 as a pallet container of `supplier`, and VINO6 delivered by it on pallets PAL8 of
+// EPAL8: VINO6's container association of PAL8 for the supplier, marked as a pallet.
+std::vector<Step> BoughtOnPalletsFrom(const std::string& supplier) {
+    return {NewRecord(kItemSuppliersNs, R"("ERP_ItemSuppliers_Item": "EPAL8",
+                "ERP_ItemSuppliers_Supplier": ")" +
+                                            supplier + R"(",
+                "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_IsPallet": true)"),
+            {{"doc", kItemSuppliersNs},
+             R"({"header": {"ERP_ItemSuppliers_Item": "VINO6", "ERP_ItemSuppliers_Supplier": ")" +
+                 supplier + R"("}, "grid": "AssociazioneVuoti",
+                 "lines": [{"UoM": "PAL8", "Vuoto": "EPAL8", "IsPallet": true}]})"}};
+}
+
+// The pallet unit a wine is bought on, named by the wine's pallet receipt unit and by a line of
+// a bill, a purchase order and a return to the supplier. Neither the association's row nor its
+// pallet mark goes while they stand, but the association of a second supplier goes: the unit is
+// still the wine's pallet through the first.
+UseCase BoughtPalletUnitOfAnItemAndItsLines() {
+    std::vector<Step> make = {
+        NewRecord(kPurchaseParametersNs, R"("QV_PurchaseDefault_PalletManagement": true)"),
+        NewRecord(kSuppliersNs, R"("ERP_CustSupp_CustSupp": "FORN8")"),
+        NewRecord(kItemsNs, R"("ERP_Item_Item": "EPAL8", "ERP_Item_BaseUoM": "NR",
+                               "ERP_Item_HasSuppliers": true)"),
+        Unit("PAL8"),
+        {{"doc", kItemsNs},
+         R"({"header": {"ERP_Item_Item": "VINO6", "ERP_Item_BaseUoM": "BT",
+             "ERP_Item_HasSuppliers": true}, "grid": "ComparableUoM",
+             "lines": [{"ComparableUoM": "PAL8", "BaseUoMQty": 600}]})"}};
+    for (const char* supplier : {"BIRRIFICIO", "FORN8"})
+        for (const Step& step : BoughtOnPalletsFrom(supplier)) make.push_back(step);
+    make.push_back(
+        {{"doc", kItemsNs, "--key", "Item=VINO6"}, R"({"header": {"PalletReceipt": "PAL8"}})"});
+    const std::string line =
+        R"("lines": [{"Item": "VINO6", "Qty": 600, "UnitValue": 1, "Pedana": "PAL8"}]})";
+    make.push_back({{"doc", kBillOfLadingNs},
+                    R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO",
+                        "ERP_PurchaseDoc_Reason": "ACQ"}, )" +
+                        line});
+    make.push_back({{"doc", kPurchaseOrdersNs},
+                    R"({"header": {"ERP_PurchaseOrder_Supplier": "BIRRIFICIO"}, )" + line});
+    make.push_back({{"doc", kReturnsToSupplierNs},
+                    R"({"header": {"ERP_SaleDoc_CustSupp": "BIRRIFICIO"}, )" + line});
+    make.push_back(Deletion(kItemSuppliersNs, "Item=VINO6&Supplier=FORN8"));
+    const Words association = {"doc", kItemSuppliersNs, "--key", "Item=VINO6&Supplier=BIRRIFICIO"};
+    const std::string uses = InUse(
+        "pallet unit bought VINO6 PAL8",
+        "1 item's pallet receipt unit names it; 1 purchase document line names it; 1 purchase "
+        "order line names it; 1 line of returns to suppliers names it");
+    return {
+        "BoughtPalletUnitOfAnItemAndItsLines",
+        make,
+        {{{association,
+           R"({"grid": "AssociazioneVuoti", "lines": [{"row": 1, "IsPallet": false}]})"},
+          uses,
+          {}},
+         {{association, R"({"grid": "AssociazioneVuoti", "lines": [{"row": 1, "delete": true}]})"},
+          uses,
+          {"pallet unit bought: ERP_ItemsGoodsData.Item,PalletReceiptUoM",
+           "pallet unit bought: ERP_PurchaseDocDetail.Item,Pallet",
+           "pallet unit bought: ERP_PurchaseOrdDetails.Item,Pallet",
+           "pallet unit bought: ERP_SaleDocDetail.Item,Pallet"}}},
+        {Deletion(kBillOfLadingNs, "PurchaseDocId=1"),
+         Deletion(kPurchaseOrdersNs, "PurchaseOrdId=1"),
+         Deletion(kReturnsToSupplierNs, "SaleDocId=1"),
+         {{"doc", kItemsNs, "--key", "Item=VINO6"}, R"({"header": {"PalletReceipt": ""}})"}}};
 }
 
 // An order line a cargo plan carries: the refusal names the plan. Re-itemised, the line stays on
@@ -181,8 +252,8 @@ UseCase BodyLineOfAnEad() {
 
 std::vector<UseCase> RowKindUses() {
     using namespace row_kind_uses;
-    return {PalletUnitOfAnItemAndItsLines(), OrderLineOnACargoPlan(), LotOfABillLine(),
-            BodyLineOfAnEad()};
+    return {PalletUnitOfAnItemAndItsLines(), BoughtPalletUnitOfAnItemAndItsLines(),
+            OrderLineOnACargoPlan(), LotOfABillLine(), BodyLineOfAnEad()};
 }
 
 }  // namespace declared_uses
