@@ -275,8 +275,9 @@ std::vector<FieldRange> Ranges() {
         FieldRange::Of("QV_RegisterProtocol", "RegisterLine").Count(),
         FieldRange::Of("QV_Reformation", "ReductionPerc").NonNegative().AtMost(100),
         FieldRange::Of("QV_Reformation", "ArrearDays").Count(),
-        // The report of receipt writes the sequence number in two digits and the destination
-        // type is one of the message's code list.
+        // The report of receipt writes the sequence number in two digits (none given yet is the
+        // first, "01"; the import refuses a message without it) and the destination type is one
+        // of the message's code list.
         FieldRange::Of("DAA_Testa", "NumeroProgressivo").SequenceNumber(99),
         FieldRange::Of("DAA_Testa", "TipoDestinazione").Code("1-68", 1),
         // The journey time is a unit letter and two digits.

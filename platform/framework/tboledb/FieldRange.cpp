@@ -75,7 +75,7 @@ FieldRange& FieldRange::Distance() {
 
 FieldRange& FieldRange::SequenceNumber(double mostNumber) {
     meaning = "a sequence number";
-    return Whole().AtLeast(1).AtMost(mostNumber).Required();
+    return Whole().AtLeast(1).AtMost(mostNumber);
 }
 
 FieldRange& FieldRange::TimeOfDay() {

@@ -72,7 +72,8 @@ struct FieldRange {
     FieldRange& AlcoholDegree();
     // A distance: not negative.
     FieldRange& Distance();
-    // A sequence number from 1, at most `most` (a text column holds its digits).
+    // A sequence number from 1, at most `most` (a text column holds its digits); empty when not
+    // given yet (an e-AD entered by hand, which the customs' file writes as the first).
     FieldRange& SequenceNumber(double most = kMostInt32);
     // A time of the day, in seconds after midnight, typed as hh:mm.
     FieldRange& TimeOfDay();

@@ -327,8 +327,12 @@ TEST_F(TwoWritersTest, ThePlanWizardRefusesLinesOfAPairDeletedMeanwhile) {
     const auto [planned, deleted] = Meet(wizard, 1, deletion);
     ASSERT_EQ(deleted.exitCode, 0) << deleted.output;
     EXPECT_EQ(planned.exitCode, 1) << planned.output;
-    EXPECT_THAT(planned.output, HasSubstr("supplier of item BPW FPW, named by invoice discount "
-                                          "lines of supplier plans, does not exist"));
+    // The wizard's own check of what it listed meets the deletion first; the commit's check of
+    // the pair holds behind it for every road that writes plan lines.
+    EXPECT_THAT(planned.output,
+                AnyOf(HasSubstr("l'articolo BPW del fornitore FPW è cambiato nel frattempo"),
+                      HasSubstr("supplier of item BPW FPW, named by invoice discount lines of "
+                                "supplier plans, does not exist")));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM QV_ItemSuppDiscounts WHERE Item = 'BPW'"), 0);
 }
 

@@ -141,7 +141,10 @@ TEST_F(BDRicostruzioneVuotiTest, ASecondRunChangesNothing) {
 
     const std::string messages = Run();
 
-    EXPECT_EQ(messages, "La ricostruzione è già stata eseguita e non è più necessaria.\n");
+    // Said as the failure it is, in the list and in its box.
+    EXPECT_NE(messages.find("La ricostruzione è già stata eseguita e non è più necessaria."),
+              std::string::npos)
+        << messages;
     EXPECT_EQ(Row(kSaleGrid, 1, 1), once);
 }
 

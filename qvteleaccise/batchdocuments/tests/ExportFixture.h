@@ -318,7 +318,6 @@ protected:
         daa.DocId = 1;
         daa.ARC = "ARC0001";
         daa.NrDraftDAA = "DR9";
-        daa.NumeroProgressivo = "1";
         Store(daa);
 
         erp::TInventoryEntries entry;

@@ -765,7 +765,6 @@ TEST_F(EadProgramTest, ATypedValueOutOfItsRangeOrListIsRefusedNamingIt) {
         const char* says;
     } cases[] = {
         {R"("DAA_Testa_NumeroProgressivo": "0")", "a sequence number, a whole number from 1 to 99"},
-        {R"("DAA_Testa_NumeroProgressivo": "")", "a sequence number, a whole number from 1 to 99"},
         {R"("DAA_Testa_OraSpedizione": 10.5)", "a time of the day, hh:mm, 00:00–23:59"},
         {R"("DAA_Testa_OraSpedizione": "25:00")", "a time of the day, hh:mm, 00:00–23:59"},
         {R"("DAA_NotaRicevimento_EsitoRicezione": "9")",

@@ -76,6 +76,7 @@ inline void Unit(const char* item, const char* uom, double baseQty, double packs
     InsertRecord(unit);
 }
 
+// A unit travelling in the pallet container is a pallet unit the item is received on.
 inline void Association(const char* item, const char* uom, const char* empty,
                         const char* supplier = "S1") {
     cratestables::TAssociazioneVuotiAcq row;
@@ -83,6 +84,7 @@ inline void Association(const char* item, const char* uom, const char* empty,
     row.Supplier = supplier;
     row.UoM = uom;
     row.Empty = empty;
+    row.IsPallet = std::string(empty) == "PALLET";
     InsertRecord(row);
 }
 
