@@ -101,7 +101,8 @@ TEST_F(ReturnSuppTest, EachStepBringsItsOwnContainerWithItsOwnQuantity) {
         {"the packs' unit without a container: the base unit's",
          {"BEER", "CT", 5, "NOPAL", 1},
          {{"CRATE", 5}}},
-        {"neither unit has a container", {"BEER", "PZ", 24, "NOPAL", 1}, {}},
+        // Bottles go in the crates of the cases that hold them: 24 to 2 crates.
+        {"neither unit has a container of its own", {"BEER", "PZ", 24, "NOPAL", 1}, {{"CRATE", 2}}},
         {"a bill on the base unit", {"BEER", "MIX", 1, "PZ", 72}, {{"CRATE", 6}, {"KEG", 1}}},
         {"pallets bring their own container",
          {"BEER", "PZ", 240, "CT", 20, "PAL", 2},
