@@ -383,8 +383,7 @@ void BDExportDogana::CampiProva(std::string_view documento, std::string_view num
     if (documento != "ROR" && documento != "FBR" && documento != "NUL") return;
     if (m_pTRDAA->FindRecord(DataStr(std::string(numero))) != TableReader::FOUND) return;
     const excisetables::TDAAElettronico& daa = *m_pTRDAA->GetRecord();
-    record.Set(29, daa.NumeroProgressivo.IsEmpty() ? std::string("01")
-                                                   : daa.NumeroProgressivo.GetString());
+    record.Set(29, daa.NumeroProgressivoScritto());
     record.Set(30, daa.NrDraftDAA.GetString());
     record.Set(31, std::to_string(riga));
 }

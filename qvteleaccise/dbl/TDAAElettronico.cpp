@@ -53,6 +53,10 @@ void TDAAElettronico::BindRecord() {
     EndBindData(i);
 }
 
+std::string TDAAElettronico::NumeroProgressivoScritto() const {
+    return NumeroProgressivo.IsEmpty() ? std::string("01") : NumeroProgressivo.GetString();
+}
+
 IMPLEMENT_DYNCREATE(TDAUImportazione, SqlRecord)
 
 TDAUImportazione::TDAUImportazione(bool init) : SqlRecord(GetStaticName()) {

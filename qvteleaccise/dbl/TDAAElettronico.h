@@ -1,6 +1,8 @@
 #pragma once
 // The tables of a received e-AD: the head, six one-row tables and seven line tables, each
 // carrying the DocId of its head first. Line tables number their rows with Progressivo.
+#include <string>
+
 #include "erp/core/SqlRecordSlavable.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
@@ -24,6 +26,9 @@ public:
     TB_RECORD_COPY(TDAAElettronico)
     static const char* GetStaticName() { return "DAA_Testa"; }
     void BindRecord() override;
+    // The sequence number as the customs' files write it: an e-AD entered by hand may have
+    // none yet, and is then the first version of its movement.
+    std::string NumeroProgressivoScritto() const;
 
     DataLng DocId;
     DataLng LastSubId;

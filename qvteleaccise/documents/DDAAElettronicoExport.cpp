@@ -341,7 +341,7 @@ void DDAAElettronico::Set_FileRecord_J() {
     m_Fields = {
         "0001",
         Zero(std::to_string(m_nRecordK), 3, "J", "numero record K"),
-        Zero(daa->NumeroProgressivo.GetString(), 2, "J", "NumeroProgressivo"),
+        Zero(daa->NumeroProgressivoScritto(), 2, "J", "NumeroProgressivo"),
         Blank(d->IdentificativoDestinatario.GetString(), 18, "J", "IdentificativoDestinatario"),
         testo(d->DenominazioneDestinatario, "DenominazioneDestinatario"),
         testo(d->IndirizzoDestinatario, "IndirizzoDestinatario"),

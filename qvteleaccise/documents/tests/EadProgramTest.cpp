@@ -830,3 +830,84 @@ TEST_F(EadProgramTest, TheHundredthReportOfADayHasANameOfItsOwnAndNamesAreChecke
 }
 
 }  // namespace eadtest
+
+namespace eadtest {
+
+// An e-AD entered by hand, without body lines, after one imported with lines has been reported:
+// its report of receipt is its own, its J record ended with an empty note and no reason, an
+// arrival date not given left empty and a sequence number not given written as the first; the
+// earlier report stays as it was.
+TEST_F(EadProgramTest, AnEadEnteredByHandWithoutLinesHasAReportOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(Company());
+    const fs::path exportFolder = dir / "out";
+    ASSERT_NO_FATAL_FAILURE(Parameters(
+        R"("QV_TeleAcciseDefault_OfficeCode": "UF1234", "QV_TeleAcciseDefault_BranchProgressive": "1",
+           "QV_TeleAcciseDefault_DutyRepository": "IT00DEP00001", "QV_TeleAcciseDefault_PathFile": ")" +
+        exportFolder.string() + "\""));
+    for (const char* row : {"DAA_T023 VALUES ('2', 'Esito'), ('4', 'Esito')",
+                            "DAA_T024 VALUES ('S', 'Calo')", "DAA_T025 VALUES ('3', 'Motivo')"})
+        Query(std::string("INSERT INTO ") + row);
+    const std::string ead =
+        "doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() + "' ";
+    const std::string exportArgs = "ead export --db '" + db.string() + "' --date 2026-12-14 --id ";
+
+    ASSERT_EQ(Import(Write("good.xml", Ie801({.destinationType = "5"}))).exit, 0);
+    const fs::path receipt = Write("receipt.json", R"({"header": {
+        "DAA_NotaRicevimento_EsitoRicezione": "4", "DAA_NotaRicevimento_DataArrivo": "2026-12-12"},
+        "grid": "DettaglioBody",
+        "lines": [{"row": 1, "IndicatoreCalo": "S", "CaloRilevato": 1, "QtaRifiutata": 1}]})");
+    const Result received = Run(ead + "--key DocId=1 --json '" + receipt.string() + "'");
+    ASSERT_EQ(received.exit, 0) << received.err;
+    const fs::path reasons = Write("reasons.json", R"({"grid": "MotiviInsoddisfazioneBody",
+        "lines": [{"RifDettaglio": 1, "CodiceMotivo": "3"}]})");
+    const Result reasoned = Run(ead + "--key DocId=1 --json '" + reasons.string() + "'");
+    ASSERT_EQ(reasoned.exit, 0) << reasoned.err;
+    const Result first = Run(exportArgs + "1");
+    ASSERT_EQ(first.exit, 0) << first.err;
+    const fs::path daa = exportFolder / "DAA";
+    const std::string firstReport = Read(daa / "UA011213.C01");
+
+    // The e-AD as its paper copy gives it, typed in its window on the day it came.
+    const fs::path byHand = Write("hand.json", R"({"header": {
+        "DAA_Testa_ARC": "27ITBBB00000000000009", "DAA_Testa_TipoDestinazione": "5",
+        "DAA_Destinazione_IdentificativoDestinatario": "IT00CONS",
+        "DAA_Destinazione_DenominazioneDestinatario": "Birreria Rossi",
+        "DAA_Destinazione_IndirizzoDestinatario": "Via Roma",
+        "DAA_Destinazione_NrCivicoDestinatario": "1",
+        "DAA_Destinazione_CodicePostaleDestinatario": "20100",
+        "DAA_Destinazione_CittaDestinatario": "Milano",
+        "DAA_Destinazione_LinguaDestinatario": "it",
+        "DAA_Destinazione_IdentificativoDestinazione": "IT00DELIV",
+        "DAA_Destinazione_DenominazioneDestinazione": "Magazzino Po",
+        "DAA_Destinazione_IndirizzoDestinazione": "Via Po",
+        "DAA_Destinazione_NrCivicoDestinazione": "7",
+        "DAA_Destinazione_CodicePostaleDestinazione": "10100",
+        "DAA_Destinazione_CittaDestinazione": "Torino",
+        "DAA_Destinazione_LinguaDestinazione": "it",
+        "DAA_Destinazione_UfficioDestinazione": "UF1234"}})");
+    const Result entered = Run(ead + "--date 2026-12-13 --json '" + byHand.string() + "'");
+    ASSERT_EQ(entered.exit, 0) << entered.err;
+    EXPECT_EQ(Query("SELECT DocId, NomeFile, NumeroProgressivo FROM DAA_Testa WHERE ARC = "
+                    "'27ITBBB00000000000009'"),
+              (std::vector<std::vector<DbValue>>{{2LL, "UA011213.C02", std::string()}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM DAA_Dettaglio WHERE DocId = 2")[0][0], DbValue(0LL));
+    const fs::path outcome =
+        Write("outcome.json", R"({"header": {"DAA_NotaRicevimento_EsitoRicezione": "2"}})");
+    const Result received2 = Run(ead + "--key DocId=2 --json '" + outcome.string() + "'");
+    ASSERT_EQ(received2.exit, 0) << received2.err;
+
+    const Result second = Run(exportArgs + "2");
+    ASSERT_EQ(second.exit, 0) << second.err;
+    const std::string expected =
+        std::string(
+            "UA01            UA011213.C02            1234    01234567890     001 00002\r\n") +
+        "IE818IT00DEP00001      27ITBBB0000000000000920261214J\t0001\t0001\t000\t01\t" +
+        "IT00CONS          \tBirreria Rossi\tVia Roma\t1\t20100\tMilano\tit\t" +
+        "IT00DELIV         \tMagazzino Po\tVia Po\t7\t10100\tTorino\tit\tUF1234  \t" + "\t2\t\t\t" +
+        "\t\t\t\t\t000\t\t\t\t\t" + "\r\n";
+    EXPECT_EQ(Read(daa / "UA011213.C02"), expected);
+    EXPECT_EQ(Read(daa / "UA011213.C01"), firstReport);
+    EXPECT_NE(firstReport.find("K\t0002\t"), std::string::npos) << firstReport;
+}
+
+}  // namespace eadtest

@@ -6,6 +6,7 @@
 namespace eadtest {
 
 using exciseforms::DDAAElettronico;
+using exciseforms::IDD_DAA_DESTINAZIONE;
 using exciseforms::IDD_DAA_DETTAGLIO;
 using exciseforms::IDD_DAA_MOTIVI;
 using exciseforms::IDD_DAA_NOTA_RICEVIMENTO;
@@ -29,15 +30,6 @@ std::string ThreeLines(const MessageForm& form = {.destinationType = "5"}) {
                       "<ie:BodyEad><ie:BodyRecordUniqueReference>4</ie:BodyRecordUniqueReference>"
                       "<ie:ExciseProductCode>B000</ie:ExciseProductCode><ie:Quantity>5"
                       "</ie:Quantity></ie:BodyEad><ie:Ead>");
-}
-
-std::string NoLines(const std::string& arc = kArc) {
-    const std::string text = Ie801({.destinationType = "5",
-                                    .arcElement = "<ie:AdministrativeReferenceCode>" + arc +
-                                                  "</ie:AdministrativeReferenceCode>"});
-    const size_t from = text.find("<ie:BodyEad>");
-    const size_t to = text.rfind("</ie:BodyEad>") + std::string("</ie:BodyEad>").size();
-    return text.substr(0, from) + text.substr(to);
 }
 
 class ExportTest : public EadFixture {
@@ -167,22 +159,6 @@ TEST_F(ExportTest, DestinationTypeSixLeavesThePlaceOfDeliveryOut) {
     EXPECT_EQ(Read(File()), expected);
 }
 
-// An outcome that reports body lines on an e-AD that has none: the J record is completed
-// and ended all the same. No arrival date: an empty field.
-TEST_F(ExportTest, AnEadWithoutBodyLinesEndsItsJRecord) {
-    GTEST_SKIP() << "an IE801 without body lines is refused by the import now: the export of an "
-                    "e-AD without lines waits for one entered by hand";
-    DDAAElettronico* document = Imported(NoLines());
-    ASSERT_NE(document, nullptr);
-    ASSERT_EQ(document->GetDBTDettaglio()->GetSize(), 0);
-    Receive(document, "2", {}, {}, "");
-    Export(document, {{"Fine esportazione del", IDOK}});
-    const std::string expected = std::string(kIdoc) + "00002\r\n" + kFixed +
-                                 "J\t0001\t0001\t000\t01\t" + kConsignee + kDeliveryPlace +
-                                 "\t2\t\t\t" + kEmptyNoteAndReasons + "\r\n";
-    EXPECT_EQ(Read(File()), expected);
-}
-
 // Each missing setting refuses the export with its message, in order, and writes nothing.
 TEST_F(ExportTest, EachMissingSettingRefusesWithItsMessageAndWritesNothing) {
     DDAAElettronico* empty = Open();
@@ -253,24 +229,47 @@ TEST_F(ExportTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
     EXPECT_EQ(std::distance(fs::directory_iterator(File().parent_path()), {}), 1);
 }
 
-// Two e-ADs exported one after the other from one window: each file has only its own data.
+// Two e-ADs exported one after the other from one window, the second typed by hand without
+// body lines: each file has only its own data.
 TEST_F(ExportTest, EachExportStartsFromEmptyWorkingFields) {
-    GTEST_SKIP() << "its second e-AD, without body lines, is refused by the import now: it waits "
-                    "for a second message with lines";
     DDAAElettronico* document = Imported(ThreeLines());
     ASSERT_NE(document, nullptr);
     Receive(document, "4", {{0, 41613, "S"}, {0, 41614, "1"}, {0, 41615, "1"}},
             {{"1", "3", "", ""}});
     Export(document, {{"Fine esportazione del", IDOK}});
-    MessageBoxScript script;
-    Import(document, Write("second.xml", NoLines("27ITBBB00000000000009")), script);
-    ASSERT_EQ(document->GetFormMode(), CUiDocument::BROWSE);
+    ASSERT_TRUE(Press(document, ID_EXTDOC_NEW));
+    ASSERT_TRUE(Type(document, 0, 41481, "27ITBBB00000000000009"));
+    ASSERT_TRUE(Type(document, 0, 41482, "5"));
+    const std::pair<UINT, const char*> parties[] = {{41549, "IT00CONS"},
+                                                    {41576, "Birreria Rossi"},
+                                                    {41580, "Via Roma"},
+                                                    {41584, "1"},
+                                                    {41587, "20100"},
+                                                    {41590, "Milano"},
+                                                    {41593, "it"},
+                                                    {41602, "IT00DELIV"},
+                                                    {41605, "Magazzino Po"},
+                                                    {41607, "Via Po"},
+                                                    {41608, "7"},
+                                                    {41609, "10100"},
+                                                    {41610, "Torino"},
+                                                    {41611, "it"},
+                                                    {41612, kOfficeCode}};
+    for (const auto& [id, text] : parties)
+        ASSERT_TRUE(Type(document, IDD_DAA_DESTINAZIONE, id, text)) << id;
+    {
+        MessageBoxScript script;
+        ASSERT_TRUE(Press(document, ID_EXTDOC_SAVE));
+        ASSERT_EQ(document->GetFormMode(), CUiDocument::BROWSE) << script.GetShown().size();
+    }
+    ASSERT_EQ(document->GetDBTDettaglio()->GetSize(), 0);
     Receive(document, "2", {});
     // Both are of one day: the second has the day's next name, and the first file stays.
     const std::string first = Read(File());
     Export(document, {{"Fine esportazione del", IDOK}});
     std::string header = kIdoc;
     header.replace(header.find(".C01"), 4, ".C02");
+    // No sequence number typed: the first.
     const std::string expected = header + "00002\r\n" +
                                  "IE818IT00DEP00001      27ITBBB0000000000000920261213" +
                                  "J\t0001\t0001\t000\t01\t" + kConsignee + kDeliveryPlace +
