@@ -299,17 +299,10 @@ bool DPurchaseDoc::OnOkTransaction() {
 
 // The purchase order lines its lines were loaded from, by the identity the order keeps for them.
 bool DPurchaseDoc::NameOrderLines() {
-    DBTPurchaseDocDetail* lines = GetLinesDBT();
-    SqlConnection* connection = GetTBContext()->GetConnection();
-    if (!lines || !connection) return true;
-    const std::string refused =
-        FollowedLines(PurchaseOrderLinesFollowed(), *connection)
-            .NameLines<TPurchaseDocDetail>(*lines, [](TPurchaseDocDetail& line) {
-                return std::tie(line.SourceOrderId, line.SourcePosition, line.SourceOrderSubId);
-            });
-    if (refused.empty()) return true;
-    Message(refused, CDiagnostic::TYPE_ERROR);
-    return false;
+    return FollowedLines::NameLinesOf<TPurchaseDocDetail>(
+        *this, PurchaseOrderLinesFollowed(), GetLinesDBT(), [](TPurchaseDocDetail& line) {
+            return std::tie(line.SourceOrderId, line.SourcePosition, line.SourceOrderSubId);
+        });
 }
 
 // The goods once the lines are written: the entry's lines take their values from the lines

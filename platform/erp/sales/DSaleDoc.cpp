@@ -280,8 +280,7 @@ bool DSaleDoc::OnOkTransaction() {
         schedule && (schedule->GetSize() == 0 || KeepsDerivedSchedule()))
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
-    if (!CollectedDocuments(*this).Collect() || !NameOrderLines() || !NameLoadedLines() ||
-        !KeepFollowedLines())
+    if (!CollectedDocuments(*this).Collect() || !NameFollowedLines() || !KeepFollowedLines())
         return false;
     FulfilledOrders(*this).Fulfil();
     if (const DBTSaleDocDetail* lines = GetLinesDBT();
@@ -317,35 +316,19 @@ void DSaleDoc::WarnOfGoodsNotPosted(const TSaleDoc& header) {
     }
 }
 
-// The order lines its lines deliver, by the identity the order keeps for them.
-bool DSaleDoc::NameOrderLines() {
+// The order lines its lines deliver and the lines of other sales documents they were loaded
+// from, each by the identity its document keeps for it.
+bool DSaleDoc::NameFollowedLines() {
     DBTSaleDocDetail* lines = GetLinesDBT();
-    SqlConnection* connection = GetTBContext()->GetConnection();
-    if (!lines || !connection) return true;
-    const std::string refused =
-        FollowedLines(SaleOrderLinesFollowed(), *connection)
-            .NameLines<TSaleDocDetail>(*lines, [](TSaleDocDetail& line) {
-                return std::tie(line.SaleOrdId, line.SaleOrdLine, line.SaleOrdSubId);
-            });
-    if (refused.empty()) return true;
-    Message(refused, CDiagnostic::TYPE_ERROR);
-    return false;
-}
-
-// The lines of other sales documents its lines were loaded from, by the identity those
-// documents keep for them.
-bool DSaleDoc::NameLoadedLines() {
-    DBTSaleDocDetail* lines = GetLinesDBT();
-    SqlConnection* connection = GetTBContext()->GetConnection();
-    if (!lines || !connection) return true;
-    const std::string refused =
-        FollowedLines(SaleDocLinesFollowed(), *connection)
-            .NameLines<TSaleDocDetail>(*lines, [](TSaleDocDetail& line) {
-                return std::tie(line.ReferenceDocId, line.ReferenceLine, line.ReferenceSubId);
-            });
-    if (refused.empty()) return true;
-    Message(refused, CDiagnostic::TYPE_ERROR);
-    return false;
+    return FollowedLines::NameLinesOf<TSaleDocDetail>(
+               *this, SaleOrderLinesFollowed(), lines,
+               [](TSaleDocDetail& line) {
+                   return std::tie(line.SaleOrdId, line.SaleOrdLine, line.SaleOrdSubId);
+               }) &&
+           FollowedLines::NameLinesOf<TSaleDocDetail>(
+               *this, SaleDocLinesFollowed(), lines, [](TSaleDocDetail& line) {
+                   return std::tie(line.ReferenceDocId, line.ReferenceLine, line.ReferenceSubId);
+               });
 }
 
 // A line that a stored document carries (an invoice loaded from this note) neither goes nor

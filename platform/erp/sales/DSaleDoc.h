@@ -99,8 +99,7 @@ protected:
     bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
     void WarnOfGoodsNotPosted(const TSaleDoc& header);
-    bool NameOrderLines();
-    bool NameLoadedLines();
+    bool NameFollowedLines();
     bool KeepFollowedLines();
     // The goods are posted once the lines are stored: the entries' hooks value each entry
     // line from the stored sales line it comes from.

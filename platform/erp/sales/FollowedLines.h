@@ -14,6 +14,9 @@
 
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
+#include "tbges/CBaseDocument.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
 
 class SqlConnection;
 
@@ -69,6 +72,11 @@ public:
     // empty when every line names its line.
     template <class Record, class Lines, class Columns>
     std::string NameLines(Lines& lines, Columns columns) const;
+    // NameLines for the save of `document`, whose lines (none when null) follow lines of
+    // `kind`: false, with the reason among the document's messages, when one is refused.
+    template <class Record, class Lines, class Columns>
+    static bool NameLinesOf(CBaseDocument& document, const Kind& kind, Lines* lines,
+                            Columns columns);
 
     // The lines of `Record` (with Line and SubId) in `lines` that the save stores, and those
     // read that it no longer stores.
@@ -105,6 +113,17 @@ std::string FollowedLines::NameLines(Lines& lines, Columns columns) const {
         if (!Name(documentId, number, identity, i + 1, refused)) return refused;
     }
     return {};
+}
+
+template <class Record, class Lines, class Columns>
+bool FollowedLines::NameLinesOf(CBaseDocument& document, const Kind& kind, Lines* lines,
+                                Columns columns) {
+    SqlConnection* connection = document.GetTBContext()->GetConnection();
+    if (!lines || !connection) return true;
+    const std::string refused = FollowedLines(kind, *connection).NameLines<Record>(*lines, columns);
+    if (refused.empty()) return true;
+    document.Message(refused, CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 template <class Record, class Lines>

@@ -99,6 +99,30 @@ TEST_F(CalicorePostingKindsTest, AnEditPostsWhatIsDueAndDropsWhatIsNot) {
               (Rows{{2LL}}));
 }
 
+// A credit note gives its containers back: the crates of its cases go out by the return reason,
+// and the one-way bottles typed on its grid, which it delivers none of, post no line of nothing
+// (nor an entry without lines), on its first save or on an edit.
+TEST_F(CalicorePostingKindsTest, ACreditNotePostsNoLineOfNothing) {
+    ASSERT_NO_FATAL_FAILURE(Company());
+    const char* zeroLines = "SELECT COUNT(*) FROM ERP_InventoryEntriesDetail WHERE Qty = 0";
+    ProgramRun run = Doc(kCreditNote, Bill(5, R"({"Vuoto": "BOTTLE", "ManualReturnedQty": 2})"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Empty, TotalDeliveredQty, TotalReturnedQty FROM "
+                    "QV_PurchaseEmptyMovDetail ORDER BY Line"),
+              (Rows{{"CRATE", 0.0, 5.0}, {"BOTTLE", 0.0, 2.0}}));
+    EXPECT_EQ(Query(kEntries), (Rows{{"RESV", "CRATE", 5.0}}));
+    EXPECT_EQ(Query(zeroLines), (Rows{{0LL}}));
+    EXPECT_EQ(Links(), (Rows{{0LL, 1LL, 1LL, 0LL}}));
+
+    run = Edit(kCreditNote, 1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 7}],
+        "commands": [{"grid": "42357", "lines": [{"row": 2, "ManualReturnedQty": 3}]}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query(kEntries), (Rows{{"RESV", "CRATE", 7.0}}));
+    EXPECT_EQ(Query(zeroLines), (Rows{{0LL}}));
+    EXPECT_EQ(Links(), (Rows{{0LL, 1LL, 1LL, 0LL}}));
+    EXPECT_EQ(ContainerEntries(), 1);
+}
+
 // The containers are valued the way the parameters choose, at their market list value when they
 // choose none; the amount is the quantity at that value.
 TEST_F(CalicorePostingKindsTest, TheParametersChooseTheContainersValue) {
