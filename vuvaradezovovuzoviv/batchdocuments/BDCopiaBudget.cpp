@@ -18,6 +18,7 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/DBTObject.h"
 #include "tbges/NothingDone.h"
 #include "tboledb/SqlTable.h"
 #include "vuvaradezovovuzoviv/batchdocuments/DBTCopiaBudget.h"
@@ -231,6 +232,17 @@ bool BDCopiaBudget::CopyCustomerBudget(const std::string& customer) {
             CDiagnostic::TYPE_WARNING);
         return false;
     }
+    // The list was made before the copy: the rows it found may have been deleted since, and a
+    // customer copied without them would be counted as copied with nothing stored.
+    if (!HasRows(customer, OldFiscalYear)) {
+        GetMessages()->Add(
+            cwsprintf(_TB("Budget del cliente %s dell'esercizio %d cambiato dopo l'elenco: %s.\n")
+                          .c_str(),
+                      customer.c_str(), static_cast<int>(OldFiscalYear),
+                      DBTObject::kChangedByAnotherUser),
+            CDiagnostic::TYPE_WARNING);
+        return false;
+    }
     TCustomerBudget source;
     SqlTable rows(&source, GetReadOnlySqlSession());
     rows.Open();
@@ -292,10 +304,10 @@ void BDCopiaBudget::OnCopiaBudget() {
     // A copy of nothing is no copy done: the run fails saying why.
     if (NothingDone(*GetMessages(), ticked, _TB("Non ci sono clienti selezionati.\n")) ||
         NothingDone(*GetMessages(), copied,
-                    cwsprintf(_TB("Nessun budget copiato: ogni cliente selezionato ha già il "
-                                  "budget dell'esercizio %d.\n")
+                    cwsprintf(_TB("Nessun budget copiato: nessun cliente selezionato ha righe "
+                                  "dell'esercizio %d senza righe dell'esercizio %d.\n")
                                   .c_str(),
-                              static_cast<int>(NewFiscalYear))))
+                              static_cast<int>(OldFiscalYear), static_cast<int>(NewFiscalYear))))
         return;
     if (!transaction.Commit()) {
         Error(_TB("Impossibile aprire una nuova transazione."));

@@ -67,7 +67,8 @@ private:
     void OnRangeChanged(DataBool& all, const DataBool& selected, DataStr& from, DataStr& to);
     void OnFromChanged(const DataStr& from, DataStr& to, HotKeyLink* toLookup);
     bool HasRows(const std::string& customer, const DataInt& fiscalYear);
-    // The customer's rows of the old year, in the new; false when it had rows there already.
+    // The customer's rows of the old year, in the new; false when it had rows there already,
+    // or has none left in the old.
     bool CopyCustomerBudget(const std::string& customer);
     void Error(const std::string& text);
     void ShowMessages();

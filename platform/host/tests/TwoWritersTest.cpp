@@ -1,8 +1,8 @@
 // Two users of one company at once, each a calicore program of its own: a record deleted (or
-// taken out of its kind by its flag) while another saves a document naming it, and two plans
-// loading one order line. One of the two is held just before its save's transaction while the
-// other writes, so that they meet where the test says; the same pair is then run at once, again
-// and again, as users would.
+// taken out of its kind by its flag) while another saves a document naming it, two plans
+// loading one order line, and batches writing what another user changes. One of the two is held
+// just before its save's transaction while the other writes, so that they meet where the test says;
+// the same pair is then run at once, again and again, as users would.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,10 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "RoadCompanies.h"
 #include "testing/SeededDemoScenario.h"
 
 using ::testing::AnyOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -378,6 +380,96 @@ TEST_F(TwoWritersTest, DeferredInvoicingInvoicesTheNotesAsTheyAreWhenItWrites) {
     EXPECT_EQ(Query("SELECT Packs FROM ERP_SaleDocDetail WHERE ReferenceDocId = " + note +
                     " AND DocumentType = 3407874"),
               (std::vector<std::vector<DbValue>>{{7.0}}));
+}
+
+// Batches that copy or post what they read, each held just before its write transaction while
+// another user changes a record it reads: they read under their write lock, so what they write
+// is made of what the other user stored, and a customer whose rows are gone since the list is
+// named and copied with nothing.
+TEST_F(TwoWritersTest, BatchesWriteWhatIsStoredWhenTheyWrite) {
+    const RoadCompanies::Command category = RoadCompanies::AdvertisingCategory();
+    const auto budget = [](const std::string& lines) {
+        return UserCommand{std::string("doc ") + kCustomersNs + " --key CustSupp=BAR01",
+                           R"({"grid": "CustomerBudget", "lines": )" + lines + "}"};
+    };
+    const UserCommand twoRows = budget(R"([{"Massimale": 1000, "DiscountFormula": "2"},
+                   {"Massimale": 2000, "DiscountFormula": "3"}])");
+    ASSERT_NO_FATAL_FAILURE(Make({
+        {"doc ERP.Company.Documents.FiscalYears",
+         R"({"header": {"ERP_CompanyFiscalYears_FiscalYear": 2027}})"},
+        {category.args, category.json},
+        {std::string("doc ") + kItemsNs,
+         R"({"header": {"ERP_Item_Item": "ESPO", "ERP_Item_BaseUoM": "NR",
+             "ERP_Item_BasePrice": 50, "QV_AdvItems_IsAdvertising": true,
+             "QV_AdvItems_Category": "FR"}})"},
+        // Saved without its movement, which the generation makes.
+        {"doc ERP.Sales.Documents.Invoice",
+         R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}, "lines": [{"Item": "ESPO", "Packs": 35}],
+             "operations": {"AdvertisingMaterial": false}})"},
+        twoRows,
+    }));
+    const std::string invoice = Fill("{ID}");
+
+    {
+        SCOPED_TRACE("plan copy: a line of the plan copied changed");
+        const auto [copy, edit] =
+            Meet({"run Calicore.DezudAreduvurodo.BatchDocuments.CopiaPiano",
+                  R"({"header": {"PlanDate": "2026-03-10", "DaData": "2027-01-01"}})"},
+                 1,
+                 {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BIRRA66&Supplier=BIRRIFICIO'",
+                  R"({"grid": "ItemSuppDiscounts", "lines": [{"row": 1, "DiscountValue": 12}]})"});
+        ASSERT_EQ(edit.exitCode, 0) << edit.output;
+        ASSERT_EQ(copy.exitCode, 0) << copy.output;
+        EXPECT_EQ(Query("SELECT Line, DiscountValue, Startingdate FROM QV_ItemSuppDiscounts WHERE "
+                        "FiscalYear = 2027 AND Item = 'BIRRA66' AND Supplier = 'BIRRIFICIO'"),
+                  (std::vector<std::vector<DbValue>>{{1LL, 12.0, "2027-01-01 00:00:00"}}));
+    }
+    {
+        SCOPED_TRACE("advertising generation: the advertising line of an invoice changed");
+        const auto [generation, edit] =
+            Meet({"run Calicore.VuvaradEzovovuzoviv.BatchDocuments.GeneraMovimentiPubblicita",
+                  R"({"header": {"StartDate": "2026-03-01", "Endingdate": "2026-03-31"}})"},
+                 1,
+                 {"doc ERP.Sales.Documents.Invoice --key SaleDocId=" + invoice,
+                  R"({"lines": [{"row": 1, "Packs": 150}],
+                 "operations": {"AdvertisingMaterial": false}})"});
+        ASSERT_EQ(edit.exitCode, 0) << edit.output;
+        ASSERT_EQ(generation.exitCode, 0) << generation.output;
+        // 150 pieces reach the second band of FR, 20 once; the 35 first typed earned 30.
+        EXPECT_EQ(Query("SELECT Item, Qty, Matured FROM QV_AdvMaterialDetail WHERE Document_Id = " +
+                        invoice),
+                  (std::vector<std::vector<DbValue>>{{"ESPO", 150.0, 20.0}}));
+        EXPECT_EQ(Scalar("SELECT IsExecuted FROM QV_AdvDocument WHERE Document_Id = " + invoice),
+                  1);
+    }
+
+    const UserCommand copyBudget{"run Calicore.VuvaradEzovovuzoviv.BatchDocuments.CopiaBudget",
+                                 R"({"header": {"OldFiscalYear": 2026, "NewFiscalYear": 2027},
+            "commands": ["Start", {"lines": [{"row": 1, "Sel.": true}]}, 41000]})"};
+    const std::string copied =
+        "SELECT Line, HigherQuota, DiscountFormula FROM QV_CustomerBudget WHERE Customer = "
+        "'BAR01' AND FiscalYear = 2027 ORDER BY Line";
+    {
+        SCOPED_TRACE("budget copy: the rows of the customer listed deleted");
+        const auto [copy, edit] = Meet(
+            copyBudget, 1, budget(R"([{"row": 1, "delete": true}, {"row": 1, "delete": true}])"));
+        ASSERT_EQ(edit.exitCode, 0) << edit.output;
+        EXPECT_EQ(copy.exitCode, 1) << copy.output;
+        EXPECT_THAT(copy.output,
+                    HasSubstr("Budget del cliente BAR01 dell'esercizio 2026 cambiato dopo "
+                              "l'elenco: changed by another user"));
+        EXPECT_THAT(copy.output, Not(HasSubstr("OPERAZIONE CONCLUSA.")));
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM QV_CustomerBudget"), 0);
+    }
+    {
+        SCOPED_TRACE("budget copy: a row of the customer listed changed");
+        ASSERT_NO_FATAL_FAILURE(Make({twoRows}));
+        const auto [copy, edit] = Meet(copyBudget, 1, budget(R"([{"row": 1, "Massimale": 1500}])"));
+        ASSERT_EQ(edit.exitCode, 0) << edit.output;
+        ASSERT_EQ(copy.exitCode, 0) << copy.output;
+        EXPECT_EQ(Query(copied),
+                  (std::vector<std::vector<DbValue>>{{1LL, 1500.0, "2"}, {2LL, 2000.0, "3"}}));
+    }
 }
 
 }  // namespace
