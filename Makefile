@@ -26,12 +26,22 @@ DEMO_CMD  := $(BUILD_DIR)/bin/calicore demo --db company.db
 export CCACHE_BASEDIR    ?= $(CURDIR)
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
+# ctest starts the tests that took longest first, by the times it keeps of the last runs in a
+# build folder. A fresh clone has none, and a long test started last would keep one core busy
+# while the others idle: a build folder without times starts from scripts/test-costs.txt (the
+# tests that took 5 s or more; `make test-costs` writes it again from the times in build/), and
+# the sanitized run from the times its plain run just kept, which put the tests in the same order.
+TEST_COSTS := scripts/test-costs.txt
+COSTS       = $(1)/Testing/Temporary/CTestCostData.txt
+SEED_COSTS  = if [[ ! -s $(call COSTS,$(2)) && -s $(1) ]]; then \
+                mkdir -p $(dir $(call COSTS,$(2))) && sed '/^---$$/,$$d' $(1) > $(call COSTS,$(2)); fi
+
 TIMED     := scripts/timed
 TIMINGS    = $(1)/.timings
 SUMMARY    = $(TIMED) --summary $(call TIMINGS,$(1))
 
 .PHONY: help setup demo test test-plain bench configure build configure-asan build-asan \
-        test-asan configure-bench build-bench run-bench clean
+        test-asan test-costs configure-bench build-bench run-bench clean
 
 help:
 	@echo "make demo    build, then create company.db with the calicore host program"
@@ -61,9 +71,15 @@ test:
 	$(MAKE) --no-print-directory test-asan || rc=1; exit $$rc
 
 test-plain: build
+	@$(call SEED_COSTS,$(TEST_COSTS),$(BUILD_DIR))
 	@rc=0; CALICORE_TIMINGS=$(call TIMINGS,$(BUILD_DIR)) $(TIMED) tests \
 	  ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) || rc=$$?; \
 	$(call SUMMARY,$(BUILD_DIR)); exit $$rc
+
+test-costs:
+	@awk 'NF == 3 && $$3 >= 5 { printf "%s %s %.1f\n", $$1, 1, $$3 }' $(call COSTS,$(BUILD_DIR)) \
+	  | sort -k3,3nr > $(TEST_COSTS)
+	@echo "$(TEST_COSTS): $$(wc -l < $(TEST_COSTS)) tests"
 
 demo: build
 	@$(call SUMMARY,$(BUILD_DIR))
@@ -94,6 +110,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:exitco
                  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0
 
 test-asan: build-asan
+	@$(call SEED_COSTS,$(firstword $(wildcard $(call COSTS,$(BUILD_DIR))) $(TEST_COSTS)),$(ASAN_DIR))
 	@rc=0; CALICORE_TIMINGS=$(call TIMINGS,$(ASAN_DIR)) $(SANITIZER_ENV) $(TIMED) tests \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure --no-tests=error -j $(JOBS) || rc=$$?; \
 	$(call SUMMARY,$(ASAN_DIR)) "times under the sanitizers ($(ASAN_DIR)/)"; exit $$rc

@@ -91,18 +91,19 @@ void CompanySession::OpenDatabase(SqlConnection& connection, const std::filesyst
         throw HostError("it does not exist (calicore init or demo creates a company)");
     if (exists && !std::filesystem::is_regular_file(path, ignored))
         throw HostError("it is not a regular file");
-    // Checked before opening, which would switch another program's file to WAL.
-    const auto tables =
-        exists ? SqlConnection::ReadTableNames(path.string()) : std::vector<std::string>();
-    if (exists && IsForeign(tables))
-        throw HostError("it is not a Calicore company: it holds tables of another program");
-    // An empty file is no company either: a command that only reads or enters records would
-    // otherwise set it up as one under the name the user typed by mistake.
-    if (exists && tables.empty() && missing == Missing::Refuse)
-        throw HostError(
-            "it is not a Calicore company: it is empty (calicore init or demo "
-            "makes a company)");
-    connection.Open(path.string(), missing == Missing::Create);
+    // Checked before the file is written to, which would switch another program's file to WAL.
+    const auto check = [missing](const std::vector<std::string>& tables) {
+        if (IsForeign(tables))
+            throw HostError("it is not a Calicore company: it holds tables of another program");
+        // An empty file is no company either: a command that only reads or enters records
+        // would otherwise set it up as one under the name the user typed by mistake.
+        if (tables.empty() && missing == Missing::Refuse)
+            throw HostError(
+                "it is not a Calicore company: it is empty (calicore init or demo "
+                "makes a company)");
+    };
+    connection.Open(path.string(), missing == Missing::Create,
+                    exists ? SqlConnection::TablesCheck(check) : nullptr);
     TestKillPoints::Install(connection);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testing/CalicoreScenario.h"
+#include "testing/CompanyRows.h"
 
 using ::testing::HasSubstr;
 
@@ -32,10 +33,28 @@ protected:
         return Calicore(command + " " + ns + " --db " + Db() + " --date " + date + " --json '" +
                         file.string() + "'");
     }
-    // A company of its own in `folder`, made anew.
+    // A company of its own in `folder`, made anew: each kind made once by the test, then copied.
     void Fresh(Company company) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        const std::filesystem::path made = Made(company);
+        if (std::filesystem::exists(made)) {
+            CompanyRows::Copy(made, Db());
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(Make(company));
+        std::filesystem::create_directories(made.parent_path());
+        CompanyRows::Copy(Db(), made);
+    }
+    std::filesystem::path Made(Company company) const {
+        return std::filesystem::path(folder.string() + "-made") /
+               (company == Company::Demo ? "demo.db" : "plan.db");
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder.string() + "-made");
+        CalicoreScenario::TearDown();
+    }
+    void Make(Company company) {
         if (company == Company::Demo) {
             const CalicoreRun demo = Calicore("demo --db " + Db() + " --date 2026-03-10");
             ASSERT_EQ(demo.exitCode, 0) << demo.output;

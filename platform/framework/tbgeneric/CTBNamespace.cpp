@@ -16,6 +16,42 @@ std::vector<std::string> Split(const std::string& text) {
         if (!part.empty()) parts.push_back(part);
     return parts;
 }
+
+// A letter as EqualNoCase compares it.
+int FoldCase(int c) {
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+// The characters of segments joined as ToUnparsedString joins them, one at a time.
+class JoinedText {
+public:
+    explicit JoinedText(const std::vector<std::string>& segments) : m_Segments(segments) {}
+    // The next character, or -1 past the end.
+    int Next() {
+        while (m_Segment < m_Segments.size()) {
+            const std::string& segment = m_Segments[m_Segment];
+            if (m_bDotDue) {
+                m_bDotDue = false;
+                return '.';
+            }
+            if (m_At < segment.size()) {
+                m_bAnyText = true;
+                return static_cast<unsigned char>(segment[m_At++]);
+            }
+            ++m_Segment;
+            m_At = 0;
+            m_bDotDue = m_bAnyText && m_Segment < m_Segments.size();
+        }
+        return -1;
+    }
+
+private:
+    const std::vector<std::string>& m_Segments;
+    size_t m_Segment = 0;
+    size_t m_At = 0;
+    bool m_bAnyText = false;
+    bool m_bDotDue = false;
+};
 }  // namespace
 
 const char* CTBNamespace::TypeWord(int type) {
@@ -85,5 +121,15 @@ bool CTBNamespace::AutoCompleteNamespace(int type, const std::string& shortName,
 }
 
 bool CTBNamespace::operator==(const CTBNamespace& other) const {
-    return m_Type == other.m_Type && EqualNoCase(ToUnparsedString(), other.ToUnparsedString());
+    if (m_Type != other.m_Type) return false;
+    // The texts ToUnparsedString gives, compared as they are joined without building them: a
+    // segment may hold a dot of its own, and one that is empty adds a dot only after text.
+    JoinedText mine(m_Segments);
+    JoinedText theirs(other.m_Segments);
+    for (;;) {
+        const int a = mine.Next();
+        const int b = theirs.Next();
+        if (a != b && FoldCase(a) != FoldCase(b)) return false;
+        if (a < 0) return true;
+    }
 }

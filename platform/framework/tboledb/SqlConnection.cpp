@@ -55,7 +55,20 @@ SqlConnection::~SqlConnection() {
     Close();
 }
 
-void SqlConnection::Open(const std::string& path, bool create) {
+void SqlConnection::Open(const std::string& path, bool create, const TablesCheck& check) {
+    OpenFile(path, create);
+    if (check) {
+        try {
+            check(TableNames(m_pDb, path));
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+    SwitchToWal();
+}
+
+void SqlConnection::OpenFile(const std::string& path, bool create) {
     Close();
     // A connection serves one thread at a time (its statement cache and transaction levels
     // are not shared), so SQLite's own per-call locking is left out.
@@ -96,6 +109,9 @@ void SqlConnection::Open(const std::string& path, bool create) {
         throw SqlException("cannot open database " + path + ": " + message, digest);
     }
     SetBusyTimeout(kDefaultBusyTimeoutMs);
+}
+
+void SqlConnection::SwitchToWal() {
     // Switching a new file to WAL takes its lock without the busy handler: processes that open
     // the same new company at once wait for each other here, as they do at BEGIN IMMEDIATE.
     const auto deadline =
@@ -119,24 +135,37 @@ void SqlConnection::Open(const std::string& path, bool create) {
 
 std::vector<std::string> SqlConnection::ReadTableNames(const std::string& path) {
     sqlite3* db = nullptr;
-    const auto fail = [&](int rc) {
-        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            throw SqlException("cannot read database " + path + ": " +
+                                   (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)),
+                               rc);
+        sqlite3_busy_timeout(db, kDefaultBusyTimeoutMs);
+        std::vector<std::string> names = TableNames(db, path);
         sqlite3_close(db);
+        return names;
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+}
+
+std::vector<std::string> SqlConnection::TableNames(sqlite3* db, const std::string& path) {
+    sqlite3_stmt* stmt = nullptr;
+    const auto fail = [&](int rc) {
+        const std::string message = sqlite3_errmsg(db);
+        sqlite3_finalize(stmt);
         throw SqlException("cannot read database " + path + ": " + message, rc);
     };
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    if (rc != SQLITE_OK) fail(rc);
-    sqlite3_busy_timeout(db, kDefaultBusyTimeoutMs);
-    sqlite3_stmt* stmt = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt,
-                            nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1,
+                                &stmt, nullptr);
     if (rc != SQLITE_OK) fail(rc);
     std::vector<std::string> names;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) fail(rc);
-    sqlite3_close(db);
+    sqlite3_finalize(stmt);
     return names;
 }
 

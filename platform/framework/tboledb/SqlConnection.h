@@ -26,8 +26,12 @@ public:
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
 
-    // Opens (creating when asked) the database file; throws SqlException when it cannot.
-    void Open(const std::string& path, bool create = true);
+    using TablesCheck = std::function<void(const std::vector<std::string>& tables)>;
+    // Opens (creating when asked) the database file; throws SqlException when it cannot. With
+    // `check`, the file's tables are shown to it before anything is written to the file (the
+    // switch to WAL included): what it throws closes the connection and goes on. Read here, on
+    // the connection that keeps the schema, they cost no second reading of it.
+    void Open(const std::string& path, bool create = true, const TablesCheck& check = nullptr);
     // The tables of an existing database file, read without changing it (Open switches the
     // file to WAL); throws SqlException when it is no database.
     static std::vector<std::string> ReadTableNames(const std::string& path);
@@ -202,6 +206,10 @@ private:
     mutable long long m_nUntoldChanges = 0;
     mutable long long m_nLastUntold = 0;
     void NoteUntoldChanges() const;
+    // The connection set up on the file, still in the journal mode the file had.
+    void OpenFile(const std::string& path, bool create);
+    void SwitchToWal();
+    static std::vector<std::string> TableNames(sqlite3* db, const std::string& path);
 };
 
 // The company connection of the process, set by whoever opens the company.

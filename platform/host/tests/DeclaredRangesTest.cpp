@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "PreparedCompany.h"
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "TestLibraries.h"
@@ -109,31 +111,66 @@ void ExpectOneRangePerMeaning(const std::vector<Field>& fields) {
         EXPECT_EQ(texts.count(meaning), 1u) << meaning << " is held by no field described";
 }
 
+// The seeded company, made once per build.
+const std::vector<CompanyFilesScenario::Command> kSeeded = {{"demo --seed", ""}};
+// Its documents and what describe prints of each, asked once per build.
+const std::vector<CompanyFilesScenario::Command> kDescribed = {{"demo --seed", ""},
+                                                               {"describe every document", ""}};
+
 class DeclaredRangesTest : public ::testing::Test {
 protected:
     // One seeded company and every document's description, read once.
     static void SetUpTestSuite() {
         s_pSeeded = new TempFolder;
-        const ProgramRun seed =
-            ProgramRun::Of(Program(), {"demo", "--seed", "--db", SeededDb()}, s_pSeeded->Path());
-        ASSERT_EQ(seed.exitCode, 0) << seed.err;
-        const ProgramRun list =
-            ProgramRun::Of(Program(), {"list", "--db", SeededDb()}, s_pSeeded->Path());
-        ASSERT_EQ(list.exitCode, 0) << list.err;
-        s_pSeededRows = new std::vector<std::vector<DbValue>>(Dump(SeededDb()));
         s_pFields = new std::vector<Field>;
-        for (const Json& entry : Json::parse(list.out)) {
-            if (entry["kind"] != "document") continue;
-            const std::string ns = entry["namespace"].get<std::string>();
-            const ProgramRun describe =
-                ProgramRun::Of(Program(), {"describe", ns, "--db", SeededDb()}, s_pSeeded->Path());
-            ASSERT_EQ(describe.exitCode, 0) << ns << ": " << describe.err;
-            const Json described = Json::parse(describe.out);
-            for (const Json& field : described["fields"]) s_pFields->push_back({ns, "", field});
-            for (const Json& grid : described["grids"])
+        const std::filesystem::path seeded =
+            PreparedCompany::Of(kSeeded, [](const std::filesystem::path& db) {
+                const ProgramRun seed = ProgramRun::Of(
+                    Program(), {"demo", "--seed", "--db", db.string()}, s_pSeeded->Path());
+                ASSERT_EQ(seed.exitCode, 0) << seed.err;
+            });
+        ASSERT_FALSE(seeded.empty());
+        std::filesystem::copy_file(seeded, SeededDb());
+        s_pSeededRows = new std::vector<std::vector<DbValue>>(Dump(SeededDb()));
+        const std::filesystem::path described =
+            PreparedCompany::Of(kDescribed, DescribeEveryDocument, ".json");
+        ASSERT_FALSE(described.empty());
+        for (const Json& document : Json::parse(std::ifstream(described))) {
+            const std::string ns = document["namespace"].get<std::string>();
+            for (const Json& field : document["described"]["fields"])
+                s_pFields->push_back({ns, "", field});
+            for (const Json& grid : document["described"]["grids"])
                 for (const Json& column : grid["columns"])
                     s_pFields->push_back({ns, grid["name"].get<std::string>(), column});
         }
+    }
+    // Each document the seeded company lists, with what describe prints of it, into `file`.
+    static void DescribeEveryDocument(const std::filesystem::path& file) {
+        const ProgramRun list =
+            ProgramRun::Of(Program(), {"list", "--db", SeededDb()}, s_pSeeded->Path());
+        ASSERT_EQ(list.exitCode, 0) << list.err;
+        std::vector<std::string> documents;
+        for (const Json& entry : Json::parse(list.out))
+            if (entry["kind"] == "document")
+                documents.push_back(entry["namespace"].get<std::string>());
+        // A few at once, each in a folder of its own: describe only reads the company.
+        const auto describe = [](const std::string& ns, size_t at) {
+            const auto folder = s_pSeeded->Path() / ("describe-" + std::to_string(at));
+            std::filesystem::create_directories(folder);
+            return ProgramRun::Of(Program(), {"describe", ns, "--db", SeededDb()}, folder);
+        };
+        Json all = Json::array();
+        for (size_t first = 0; first < documents.size(); first += 4) {
+            std::vector<std::future<ProgramRun>> runs;
+            for (size_t i = first; i < std::min(first + 4, documents.size()); ++i)
+                runs.push_back(std::async(std::launch::async, describe, documents[i], i));
+            for (size_t i = first; i < first + runs.size(); ++i) {
+                const ProgramRun run = runs[i - first].get();
+                EXPECT_EQ(run.exitCode, 0) << documents[i] << ": " << run.err;
+                all.push_back({{"namespace", documents[i]}, {"described", Json::parse(run.out)}});
+            }
+        }
+        std::ofstream(file) << all.dump();
     }
     static void TearDownTestSuite() {
         delete s_pFields;
@@ -221,10 +258,17 @@ TEST_F(DeclaredRangesTest, EveryNumberDateAndCodeFieldDeclaresWhatItHolds) {
     ExpectOneRangePerMeaning(*s_pFields);
 }
 
+// The walk below in parts that run side by side, each a test of its own: every case is a
+// process on a company of its own, and the whole walk in one test would outlast the others.
+constexpr int kWalkParts = 12;
+
+class DeclaredRangesWalkTest : public DeclaredRangesTest,
+                               public ::testing::WithParamInterface<int> {};
+
 // Walked through calicore with the values no field of its kind should take: each value the
 // declared range refuses is refused as it is typed, the range named, and nothing stored. A
 // field a fresh record does not let a person type yet is held at the save instead.
-TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
+TEST_P(DeclaredRangesWalkTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
     struct Case {
         Field field;
         Json before;
@@ -254,6 +298,10 @@ TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
             }
     }
     ASSERT_FALSE(cases.empty());
+    // This part's cases: every kWalkParts-th from its own.
+    std::vector<Case> part;
+    for (size_t i = static_cast<size_t>(GetParam()); i < cases.size(); i += kWalkParts)
+        part.push_back(cases[i]);
     int index = 0;
     std::vector<std::future<void>> runs;
     const auto check = [this](const Case& c, int at) {
@@ -292,7 +340,7 @@ TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
             << shown << " is not refused by its range (" << range << "): " << run.err;
     };
     // A few at once: every run is a process of its own on a company of its own.
-    for (const Case& c : cases) {
+    for (const Case& c : part) {
         runs.push_back(std::async(std::launch::async, check, c, ++index));
         if (runs.size() < 4) continue;
         for (auto& run : runs) run.get();
@@ -300,5 +348,7 @@ TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
     }
     for (auto& run : runs) run.get();
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, DeclaredRangesWalkTest, ::testing::Range(0, kWalkParts));
 
 }  // namespace declared_ranges

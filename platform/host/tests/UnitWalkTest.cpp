@@ -12,9 +12,11 @@
 // deposit; the customer C1 has an end-of-year budget. Made once per build and copied.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -390,14 +392,26 @@ TEST_F(UnitWalkDocumentsTest, EveryDocumentWithLinesInAUnitIsWalked) {
     ASSERT_NO_FATAL_FAILURE(PrepareUnits());
     const Json listed = PrintedOnce("list");
     ASSERT_TRUE(listed.is_array());
-    // Described first, judged after: a failure keeps the next description from being kept.
-    std::vector<std::string> withUnits;
+    std::vector<std::string> documents;
     for (const Json& entry : listed) {
         if (entry.value("kind", std::string()) != "document") continue;
         const std::string name = entry["namespace"].get<std::string>();
-        const std::string document = name.substr(name.find('.') + 1);
-        if (LinesGrid(PrintedOnce("describe " + document))) withUnits.push_back(document);
+        documents.push_back(name.substr(name.find('.') + 1));
     }
+    // Described a few at once, each kept once per build, before the walk reads them: one after
+    // the other, a build's first run waits for every description in turn.
+    for (size_t first = 0; first < documents.size(); first += 4) {
+        std::vector<std::future<void>> described;
+        for (size_t i = first; i < std::min(first + 4, documents.size()); ++i)
+            described.push_back(std::async(std::launch::async, [this, &documents, i] {
+                PrintedOnce("describe " + documents[i]);
+            }));
+        for (auto& done : described) done.get();
+    }
+    // Described first, judged after: a failure keeps the next description from being kept.
+    std::vector<std::string> withUnits;
+    for (const std::string& document : documents)
+        if (LinesGrid(PrintedOnce("describe " + document))) withUnits.push_back(document);
     EXPECT_FALSE(withUnits.empty()) << "list offers no document with lines in a unit";
     for (const std::string& document : withUnits) {
         bool walked = false;

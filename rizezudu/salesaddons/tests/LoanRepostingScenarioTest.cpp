@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tboledb/SqlConnection.h"
+#include "testing/CompanyRows.h"
 #include "testing/FailWritesTo.h"
 #include "testing/SeededDemoScenario.h"
 
@@ -68,6 +69,7 @@ protected:
     void SetUp() override {
         SeededDemoScenario::SetUp();
         ASSERT_NO_FATAL_FAILURE(BranchB2());
+        CompanyRows::Copy(Db(), Kept());
     }
 
     // BAR01's branch B2, lent FRIGO F-9 with note 1: it has its plants before any case starts.
@@ -76,14 +78,9 @@ protected:
              R"({"lines": [{"Branch": "B2", "CompanyName": "Bar Centrale - Porto"}]})");
         Step(kNote, NoteOf("B2", R"([{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-9"}])"));
     }
-    // A fresh seeded company, as SetUp leaves it.
-    void Fresh() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(Db() + suffix);
-        ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
-        const ProgramRun seed = On("demo --seed");
-        ASSERT_EQ(seed.exitCode, 0) << seed.output;
-        ASSERT_NO_FATAL_FAILURE(BranchB2());
-    }
+    // A fresh seeded company, as SetUp leaves it: its copy, kept there.
+    void Fresh() const { CompanyRows::Copy(Kept(), Db()); }
+    std::filesystem::path Kept() const { return folder / "fresh.db"; }
     void Road(const std::vector<Command>& road) const {
         for (const Command& c : road) ASSERT_NO_FATAL_FAILURE(Step(c.command, c.json));
     }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "PurchaseScenario.h"
@@ -124,30 +125,42 @@ TEST_F(CalicorePostingKindsTest, ACreditNotePostsNoLineOfNothing) {
 }
 
 // The containers are valued the way the parameters choose, at their market list value when they
-// choose none; the amount is the quantity at that value.
-TEST_F(CalicorePostingKindsTest, TheParametersChooseTheContainersValue) {
-    const struct {
-        const char* parameters;
-        double unitValue;
-    } cases[] = {
-        {"", 4.0},
-        {R"(, "QV_PurchaseDefault_MarketListDelivery": true)", 4.0},
-        {R"(, "QV_PurchaseDefault_DepositDelivery": true)", 3.0},
-        {R"(, "QV_PurchaseDefault_BasePriceDelivery": true)", 6.0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.parameters);
-        TearDown();
-        SetUp();
-        ASSERT_NO_FATAL_FAILURE(Company(c.parameters));
-        const ProgramRun run = Doc(kBillOfLading, Bill(5, R"({"Vuoto": "BOX",
-            "ManualDeliveredQty": 2})"));
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(Query("SELECT ROUND(UnitValue, 2), ROUND(LineAmount, 2) FROM "
-                        "ERP_InventoryEntriesDetail WHERE Item = 'BOX'"),
-                  (Rows{{c.unitValue, 2 * c.unitValue}}));
-    }
+// choose none; the amount is the quantity at that value. Each choice on a company of its own, side
+// by side.
+struct ContainersValueChoice {
+    const char* name;
+    const char* parameters;
+    double unitValue;
+};
+
+void PrintTo(const ContainersValueChoice& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class CalicorePostingKindsValueTest : public CalicorePostingKindsTest,
+                                      public ::testing::WithParamInterface<ContainersValueChoice> {
+};
+
+TEST_P(CalicorePostingKindsValueTest, TheParametersChooseTheContainersValue) {
+    const ContainersValueChoice& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Company(c.parameters));
+    const ProgramRun run = Doc(kBillOfLading, Bill(5, R"({"Vuoto": "BOX",
+        "ManualDeliveredQty": 2})"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT ROUND(UnitValue, 2), ROUND(LineAmount, 2) FROM "
+                    "ERP_InventoryEntriesDetail WHERE Item = 'BOX'"),
+              (Rows{{c.unitValue, 2 * c.unitValue}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, CalicorePostingKindsValueTest,
+    ::testing::Values(ContainersValueChoice{"NoneChosen", "", 4.0},
+                      ContainersValueChoice{
+                          "MarketList", R"(, "QV_PurchaseDefault_MarketListDelivery": true)", 4.0},
+                      ContainersValueChoice{"Deposit",
+                                            R"(, "QV_PurchaseDefault_DepositDelivery": true)", 3.0},
+                      ContainersValueChoice{
+                          "BasePrice", R"(, "QV_PurchaseDefault_BasePriceDelivery": true)", 6.0}));
 
 }  // namespace
 
