@@ -1,6 +1,8 @@
 #include "roviradavorov/batchdocuments/BDWizardCargoPlan.h"
 
+#include <cstddef>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -374,20 +376,23 @@ void BDWizardCargoPlan::ReadListedOrders() {
 }
 
 bool BDWizardCargoPlan::TickedOrdersAsListed() {
-    SqlConnection& connection = *GetTBContext()->GetConnection();
+    std::vector<const TSalesOrderList*> ticked;
+    std::vector<DbValue> ids;
     for (int i = 0; i < m_pOrderList->GetSize(); ++i) {
-        const TSalesOrderList& order = *m_pOrderList->GetDetail(i);
-        if (!order.Sel) continue;
-        for (const RowsAsRead& read : m_OrdersRead) {
-            if (read.IsStoredAsRead(connection, order.SaleOrd_Id.GetDbValue())) continue;
-            GetMessages()->Add(
-                cwsprintf(_TB("Ordine %s cambiato dopo l'elenco: %s.").c_str(),
-                          order.SaleOrdNo.GetString().c_str(), DBTObject::kChangedByAnotherUser),
-                CDiagnostic::TYPE_ERROR);
-            return false;
-        }
+        const TSalesOrderList* order = m_pOrderList->GetDetail(i);
+        if (!order->Sel) continue;
+        ticked.push_back(order);
+        ids.push_back(order->SaleOrd_Id.GetDbValue());
     }
-    return true;
+    // Each table is asked once for them all; the first changed order in the list is named.
+    const std::optional<size_t> changed =
+        RowsAsRead::FirstChanged(*GetTBContext()->GetConnection(), m_OrdersRead, ids);
+    if (!changed) return true;
+    GetMessages()->Add(cwsprintf(_TB("Ordine %s cambiato dopo l'elenco: %s.").c_str(),
+                                 ticked[*changed]->SaleOrdNo.GetString().c_str(),
+                                 DBTObject::kChangedByAnotherUser),
+                       CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 void BDWizardCargoPlan::EseguiQueryRighe(

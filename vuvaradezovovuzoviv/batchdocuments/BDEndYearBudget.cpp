@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -563,20 +564,23 @@ void BDEndYearBudget::ReadListedCustomers() {
 }
 
 bool BDEndYearBudget::ChosenCustomersAsRead() {
-    SqlConnection& connection = *GetTBContext()->GetConnection();
+    std::vector<const TEndYearBudget*> chosen;
+    std::vector<DbValue> customers;
     for (int i = 0; i < m_pList->GetSize(); ++i) {
         const TEndYearBudget* row = m_pList->GetRow(i);
         if (!row || !row->l_Sel) continue;
-        for (const RowsAsRead& read : m_CustomersRead) {
-            if (read.IsStoredAsRead(connection, row->Customer.GetDbValue())) continue;
-            GetMessages()->Add(
-                cwsprintf(_TB("Cliente %s cambiato dopo il calcolo dei budget: %s.").c_str(),
-                          row->Customer.GetString().c_str(), DBTObject::kChangedByAnotherUser),
-                CDiagnostic::TYPE_ERROR);
-            return false;
-        }
+        chosen.push_back(row);
+        customers.push_back(row->Customer.GetDbValue());
     }
-    return true;
+    // Each table is asked once for them all; the first changed customer in the list is named.
+    const std::optional<size_t> changed =
+        RowsAsRead::FirstChanged(*GetTBContext()->GetConnection(), m_CustomersRead, customers);
+    if (!changed) return true;
+    GetMessages()->Add(
+        cwsprintf(_TB("Cliente %s cambiato dopo il calcolo dei budget: %s.").c_str(),
+                  chosen[*changed]->Customer.GetString().c_str(), DBTObject::kChangedByAnotherUser),
+        CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 // The credit notes.

@@ -4,12 +4,15 @@
 // group is still so: when another process changed, added or deleted one of its rows meanwhile,
 // writing it back would undo what that process committed, and the batch refuses as a
 // document's save does ("changed by another user").
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tbgeneric/DbValue.h"
+#include "tboledb/RowsDigest.h"
 
 class SqlConnection;
 
@@ -45,28 +48,38 @@ public:
     // Whether the rows of the group `group` are stored as they were read (none read: none
     // stored now).
     bool IsStoredAsRead(SqlConnection& connection, const DbValue& group) const;
+    // The same for each group that `groups` lists, in its order: a query a few hundred groups,
+    // as a batch asks of everything it is about to write back.
+    std::vector<bool> AreStoredAsRead(SqlConnection& connection,
+                                      const std::vector<DbValue>& groups) const;
+    // The place in `groups` of the first group that one of `reads` no longer finds stored as
+    // it was read; none when every group is as read.
+    static std::optional<size_t> FirstChanged(SqlConnection& connection,
+                                              const std::vector<RowsAsRead>& reads,
+                                              const std::vector<DbValue>& groups);
 
 private:
-    // The text of a query of the rows the filter and `extra` select: the digest of each
-    // group's rows (the row's id and every column), `select` before it.
-    std::string DigestSql(SqlConnection& connection, const std::string& select,
-                          const std::string& extra) const;
+    using Digests = std::map<std::string, RowsDigest>;
+
     static std::string GroupKey(const DbValue& value);
-    void Start(const std::string& table, const Filter& filter, const std::string& groupColumn,
-               const Condition& condition = {});
-    // The values bound before those of a query's own condition: the filter's and the
-    // condition's.
-    std::vector<DbValue> Bound() const;
-    // Keeps the digest of each group the query `extra` selects, `params` bound after the
-    // filter's.
-    void Keep(SqlConnection& connection, const std::string& extra,
-              const std::vector<DbValue>& params);
+    void Start(SqlConnection& connection, const std::string& table, const Filter& filter,
+               const std::string& groupColumn, const Condition& condition = {});
+    // Adds to `digests` the digest of each group's rows (the row's id and every column) that the
+    // filter, the condition and `extra` select, `params` bound after the filter's and the
+    // condition's values.
+    void Collect(SqlConnection& connection, const std::string& extra,
+                 const std::vector<DbValue>& params, Digests& digests) const;
+    // The digests of the groups whose values `values` lists.
+    Digests OfGroups(SqlConnection& connection, const std::vector<DbValue>& values) const;
 
     std::string m_Table;
     Filter m_Filter;
     Condition m_Condition;
     std::string m_GroupColumn;
+    // The query of the groups' digests up to where a read adds its own condition, made once a
+    // read: its text is the same for every lot of groups.
+    std::string m_DigestSql;
     // Each group's digest of its rows, by the group's value in capitals: rows are not copied,
     // since a batch may read tens of thousands of them to show a list.
-    std::map<std::string, DbValue> m_Groups;
+    Digests m_Groups;
 };

@@ -3,36 +3,45 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
-struct Fold {
-    std::uint64_t sum = 0;
-    std::uint64_t rows = 0;
-};
+// Each value's kind, size and bytes are mixed in eight bytes at a time: one multiply a word,
+// where a row of some forty columns is hashed for each of tens of thousands of rows a batch
+// reads. Each step is one-to-one in the hash and in the word, so a row that differs from
+// another in one word only never hashes alike; a text "1" and a number 1 differ by their kind.
+void MixWord(std::uint64_t& hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ULL;
+    hash ^= hash >> 29;
+}
 
-// FNV-1a over each value's kind and bytes: a text "1" and a number 1 differ.
-void MixBytes(std::uint64_t& hash, const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= 1099511628211ULL;
+void MixBytes(std::uint64_t& hash, const unsigned char* bytes, size_t size) {
+    for (; size >= sizeof(std::uint64_t);
+         bytes += sizeof(std::uint64_t), size -= sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        MixWord(hash, word);
     }
+    if (size == 0) return;
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, size);
+    MixWord(hash, word);
 }
 
 void MixValue(std::uint64_t& hash, sqlite3_value* value) {
     const int type = sqlite3_value_type(value);
-    const unsigned char kind = static_cast<unsigned char>(type);
-    MixBytes(hash, &kind, 1);
     switch (type) {
-        case SQLITE_INTEGER: {
-            const sqlite3_int64 number = sqlite3_value_int64(value);
-            MixBytes(hash, &number, sizeof number);
+        case SQLITE_INTEGER:
+            MixWord(hash, SQLITE_INTEGER);
+            MixWord(hash, static_cast<std::uint64_t>(sqlite3_value_int64(value)));
             break;
-        }
         case SQLITE_FLOAT: {
             const double number = sqlite3_value_double(value);
-            MixBytes(hash, &number, sizeof number);
+            std::uint64_t bits;
+            std::memcpy(&bits, &number, sizeof bits);
+            MixWord(hash, SQLITE_FLOAT);
+            MixWord(hash, bits);
             break;
         }
         case SQLITE_TEXT:
@@ -41,16 +50,19 @@ void MixValue(std::uint64_t& hash, sqlite3_value* value) {
                                    ? static_cast<const void*>(sqlite3_value_text(value))
                                    : sqlite3_value_blob(value);
             const int size = sqlite3_value_bytes(value);
-            MixBytes(hash, &size, sizeof size);
-            MixBytes(hash, data, static_cast<size_t>(size));
+            // The size before the bytes: the zeros that fill the last word are no bytes of it.
+            MixWord(hash,
+                    static_cast<std::uint64_t>(type) << 32 | static_cast<std::uint32_t>(size));
+            MixBytes(hash, static_cast<const unsigned char*>(data), static_cast<size_t>(size));
             break;
         }
         default:
+            MixWord(hash, static_cast<std::uint64_t>(type));
             break;
     }
 }
 
-// The row's hash spread over every bit before it is added: a sum of raw FNV hashes would let
+// The row's hash spread over every bit before it is added: a sum of the raw hashes would let
 // two rows' changes cancel out more easily.
 std::uint64_t Spread(std::uint64_t x) {
     x ^= x >> 30;
@@ -60,31 +72,24 @@ std::uint64_t Spread(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-void Step(sqlite3_context* context, int count, sqlite3_value** values) {
-    auto* fold = static_cast<Fold*>(sqlite3_aggregate_context(context, sizeof(Fold)));
-    if (!fold) {
-        sqlite3_result_error_nomem(context);
-        return;
-    }
+void RowHash(sqlite3_context* context, int count, sqlite3_value** values) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (int i = 0; i < count; ++i) MixValue(hash, values[i]);
-    fold->sum += Spread(hash);
-    ++fold->rows;
-}
-
-// No rows: NULL, as a group that holds none.
-void Final(sqlite3_context* context) {
-    const auto* fold = static_cast<Fold*>(sqlite3_aggregate_context(context, 0));
-    if (!fold || fold->rows == 0) {
-        sqlite3_result_null(context);
-        return;
-    }
-    sqlite3_result_int64(context, static_cast<sqlite3_int64>(fold->sum ^ Spread(fold->rows)));
+    sqlite3_result_int64(context, static_cast<sqlite3_int64>(Spread(hash)));
 }
 
 }  // namespace
 
 int RowsDigest::Register(sqlite3* db) {
-    return sqlite3_create_function_v2(db, kName, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                      nullptr, Step, Final, nullptr);
+    return sqlite3_create_function_v2(db, kRowName, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      RowHash, nullptr, nullptr, nullptr);
+}
+
+void RowsDigest::Add(long long rowHash) {
+    m_Sum += static_cast<std::uint64_t>(rowHash);
+    ++m_Rows;
+}
+
+long long RowsDigest::Value() const {
+    return static_cast<long long>(m_Sum ^ Spread(m_Rows));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "TSample.h"
 #include "tboledb/RowsAsRead.h"
@@ -53,6 +55,42 @@ TEST_F(RowsAsReadTest, ListedGroupsOfAConditionAreStoredAsReadUntilOneOfTheirRow
     EXPECT_TRUE(read.IsStoredAsRead(connection, std::string("x")));
     connection.ExecuteScript("UPDATE TS_Sample SET Amount = 9 WHERE Code = 'A1'");
     EXPECT_FALSE(read.IsStoredAsRead(connection, std::string("x")));
+}
+
+// A batch asks of all the groups it is about to write back at once: each group answers for
+// itself, whichever lot of values it falls in.
+TEST_F(RowsAsReadTest, GroupsAskedTogetherEachAnswerForTheirOwnRows) {
+    SqlConnection& connection = company.GetConnection();
+    connection.ExecuteScript(
+        "INSERT INTO TS_Sample (Code, Description, Active) VALUES ('C1', 'w', 1), ('D1', 'v', 1); "
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1199) "
+        "INSERT INTO TS_Sample (Code, Description, Active, Line) "
+        "SELECT 'G' || i, 'g' || i, 1, i FROM n");
+    std::vector<DbValue> groups = {std::string("x"), std::string("y"), std::string("W"),
+                                   std::string("v"), std::string("z"), std::string("u")};
+    for (int i = 0; i < 1200; ++i) groups.push_back("g" + std::to_string(i));
+    RowsAsRead read;
+    read.Read(connection, "TS_Sample", {{"Active", 1LL}}, "Description", groups);
+    ASSERT_EQ(RowsAsRead::FirstChanged(connection, {read}, groups), std::nullopt);
+
+    SqlConnection other;
+    other.Open(company.GetDatabasePath().string(), false);
+    other.ExecuteScript(
+        "UPDATE TS_Sample SET Amount = 2.6 WHERE Code = 'A1'; "
+        "DELETE FROM TS_Sample WHERE Code = 'B1'; "
+        "INSERT INTO TS_Sample (Code, Description, Active) VALUES ('C2', 'W', 1), ('E1', 'u', 1); "
+        "UPDATE TS_Sample SET Line = 0 WHERE Code = 'G1100'");
+    other.Close();
+    std::vector<bool> expected = {false, false, false, true, true, false};
+    for (int i = 0; i < 1200; ++i) expected.push_back(i != 1100);
+    EXPECT_EQ(read.AreStoredAsRead(connection, groups), expected);
+    // The first changed group of those asked, in their order.
+    EXPECT_EQ(RowsAsRead::FirstChanged(
+                  connection, {read},
+                  {std::string("g7"), std::string("v"), std::string("g1100"), std::string("Y")}),
+              std::optional<size_t>(2));
+    EXPECT_EQ(RowsAsRead::FirstChanged(connection, {read}, {std::string("v"), std::string("g7")}),
+              std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
