@@ -123,25 +123,13 @@ std::vector<AddOnFieldsDecl> AddOnEntries() {
 // The deposit control table is not catalogued, yet its classes must find their table.
 const SqlTableRegistrar kDepositControlTable(TB_LIBRARY_NAMESPACE, RUNTIME_CLASS(TDepositControl));
 
-// A crate balance a customer's branch holds: the stock row is the latest of its container at the
-// branch's storage for the customer (the rows of later periods carry it on), the branch a
-// customer's, and the balance not zero. Written "Table.Column", as the row is read with the
+// A crate balance a customer's branch holds: the stock row holds its balance still, at the
+// branch's storage for the customer. Written "Table.Column", as the row is read with the
 // branch's.
 std::string BranchBalanceNotZero() {
-    const std::string stock = "\"ERP_ItemsStorageQty\".";
-    const std::string balance =
-        stock + "InventoryQty + " + stock + "DeliveredQty - " + stock + "ReturnedQty";
-    const std::string same = "Later.Item = " + stock + "Item AND Later.Storage = " + stock +
-                             "Storage AND Later.SpecificatorType = " + stock +
-                             "SpecificatorType AND Later.Specificator = " + stock + "Specificator";
-    const std::string later = "Later.FiscalYear > " + stock +
-                              "FiscalYear OR (Later.FiscalYear = " + stock +
-                              "FiscalYear AND Later.FiscalPeriod > " + stock + "FiscalPeriod)";
     return "\"ERP_CustSuppBranches\".CustSuppType = " +
-           std::to_string(static_cast<long long>(erp::enums::CustSuppCustomer)) + " AND ABS(" +
-           balance +
-           ") >= 0.000001 AND NOT EXISTS (SELECT 1 FROM ERP_ItemsStorageQty AS Later WHERE " +
-           same + " AND (" + later + "))";
+           std::to_string(static_cast<long long>(erp::enums::CustSuppCustomer)) + " AND " +
+           erp::kinds::StockBalanceHeld();
 }
 
 // What the tables name: a use keeps the record it names; the rows that follow a record are
@@ -204,6 +192,20 @@ ReferencesDecl References() {
             {kContainer, "QV_SaleEmptyBOMDetail", {"Empty"}, "lines of bills of containers"},
             {kContainer, "QV_SaleEmptyMovDetail", {"Empty"}, "empties grid rows"},
             {kContainer, "ERP_ItemsComparableUoM", {"Empty"}, "items' units"},
+            // The crates a customer still has of it, at whichever storage: unticked under them,
+            // the reports and the returns would no longer see them as crates.
+            {kContainer,
+             "ERP_ItemsStorageQty",
+             {"Item"},
+             "customers' crate balances",
+             "SpecificatorType",
+             static_cast<long long>(erp::enums::SpecificatorCustomer),
+             "",
+             RecordReference::HOLDS,
+             false,
+             "",
+             "",
+             erp::kinds::StockBalanceHeld()},
             {erp::kinds::kCustomer, "QV_SaleEmptyMovDetail", {"Customer"}, "empties grid rows"},
             {erp::kinds::kInventoryReason, "QV_SaleEmptyMov", {"DeliveryReason"}, "empties grids"},
             {erp::kinds::kInventoryReason, "QV_SaleEmptyMov", {"ReturnReason"}, "empties grids"},

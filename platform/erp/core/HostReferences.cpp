@@ -1,5 +1,7 @@
 // What the host's own tables name, area by area. A use keeps the record it names; the rows
 // that follow a record are its own (an item's units of measure, its stock) and go with it.
+#include <string>
+
 #include "erp/core/HostEnums.h"
 #include "erp/core/RecordKinds.h"
 
@@ -15,6 +17,21 @@ const DbValue kInventorySupplier = static_cast<long long>(enums::InventoryCustSu
 const DbValue kReturnToSupplier = static_cast<long long>(enums::SaleDocReturnToSupplier);
 
 }  // namespace
+
+std::string StockBalanceHeld() {
+    const std::string stock = "\"ERP_ItemsStorageQty\".";
+    const std::string balance =
+        stock + "InventoryQty + " + stock + "DeliveredQty - " + stock + "ReturnedQty";
+    const std::string same = "Later.Item = " + stock + "Item AND Later.Storage = " + stock +
+                             "Storage AND Later.SpecificatorType = " + stock +
+                             "SpecificatorType AND Later.Specificator = " + stock + "Specificator";
+    const std::string later = "Later.FiscalYear > " + stock +
+                              "FiscalYear OR (Later.FiscalYear = " + stock +
+                              "FiscalYear AND Later.FiscalPeriod > " + stock + "FiscalPeriod)";
+    return "ABS(" + balance +
+           ") >= 0.000001 AND NOT EXISTS (SELECT 1 FROM ERP_ItemsStorageQty AS Later WHERE " +
+           same + " AND (" + later + "))";
+}
 
 ReferencesDecl CoreReferences() {
     return {{{kCustomer, "ERP_CustSupp", {"CustSupp"}, "CustSuppType", kCustomerType},

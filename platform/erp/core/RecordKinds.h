@@ -2,6 +2,8 @@
 // The kinds of host record that the libraries' tables name (tboledb/RecordReference.h): the
 // word that names one in messages ("item BOTT is in use ..."), and the declarations the host's
 // own tables make. A library names a host record by these kinds, and declares its own.
+#include <string>
+
 #include "tbges/AddOnRegistration.h"
 
 namespace erp::kinds {
@@ -35,6 +37,13 @@ inline constexpr const char* kSaleOrderLine = "sale order line";
 inline constexpr const char* kLot = "lot";
 inline constexpr const char* kSaleArea = "sale area";
 inline constexpr const char* kPurchaseDocument = "purchase document";
+
+// The condition (SQL, a use's `rowsWhere`) a row of the stock by storage and specificator
+// ("ERP_ItemsStorageQty") meets when it holds its key's balance still: the latest row of the key
+// (the rows of later periods carry the balance on) with a balance that is not zero. A row at
+// zero is history, held by the entries that moved it. Its columns are written "Table.Column",
+// so the row may be read with another's.
+std::string StockBalanceHeld();
 
 // What each host area's tables hold and name.
 ReferencesDecl CoreReferences();

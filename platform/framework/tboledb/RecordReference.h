@@ -34,9 +34,12 @@ struct RecordKind {
 // column naming a record is accounted for, and never refuse a deletion. Rows that belong to
 // the record go with it as well, yet a row written for a record that is no longer stored (a
 // plan line a batch writes for an item's supplier deleted meanwhile) is refused at the commit,
-// as a use's is.
+// as a use's is. Rows that hold a figure of every record of a wider kind (the stock of every
+// item at a customer's) hold the records of the kind among them (a container's crates the
+// customer still has): they keep such a record as a use does, yet a row of another record of
+// the wider kind is no fault, so a written row is not checked at the commit to name one.
 struct RecordReference {
-    enum Role { USE, FOLLOWS, BELONGS };
+    enum Role { USE, FOLLOWS, BELONGS, HOLDS };
 
     std::string kind;
     std::string table;
@@ -64,7 +67,9 @@ struct RecordReference {
     std::string labelWhat = {};
 
     // Whether a row written must name a stored record when its transaction commits.
-    bool IsCheckedAtCommit() const { return role != FOLLOWS; }
+    bool IsCheckedAtCommit() const { return role == USE || role == BELONGS; }
+    // Whether the rows keep the record they name: its deletion is refused while any stands.
+    bool Keeps() const { return role == USE || role == HOLDS; }
 };
 
 // Rows of `table` that no two may share: the values of `columns` (one cargo plan line per

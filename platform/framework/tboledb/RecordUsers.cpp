@@ -109,7 +109,7 @@ using Read = RecordUsers::Read;
 bool Keeps(const SqlCatalog& catalog, const RecordReference& use, const RecordKind& kind,
            Read read = Read::EVERY) {
     if (read != Read::EVERY && use.through.empty() != (read == Read::OWN)) return false;
-    return use.role == RecordReference::USE && use.kind == kind.kind && catalog.Holds(use.table) &&
+    return use.Keeps() && use.kind == kind.kind && catalog.Holds(use.table) &&
            (use.through.empty() || catalog.Holds(use.through));
 }
 

@@ -57,15 +57,24 @@ std::string KindText(const RecordKind& k) {
                            kField);
 }
 
-// A use "1", a following row "0", a belonging one "2".
+// A use "1", a following row "0", a belonging one "2", a holding one "3".
 std::string RoleText(RecordReference::Role role) {
-    if (role == RecordReference::USE) return "1";
-    return role == RecordReference::BELONGS ? "2" : "0";
+    switch (role) {
+        case RecordReference::USE:
+            return "1";
+        case RecordReference::BELONGS:
+            return "2";
+        case RecordReference::HOLDS:
+            return "3";
+        default:
+            return "0";
+    }
 }
 
 RecordReference::Role RoleOf(const std::string& text) {
     if (text == "1") return RecordReference::USE;
-    return text == "2" ? RecordReference::BELONGS : RecordReference::FOLLOWS;
+    if (text == "2") return RecordReference::BELONGS;
+    return text == "3" ? RecordReference::HOLDS : RecordReference::FOLLOWS;
 }
 
 std::string ReferenceText(const RecordReference& r) {

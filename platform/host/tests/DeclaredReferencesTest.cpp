@@ -131,7 +131,7 @@ protected:
         const SqlCatalog& catalog = company.GetCatalog();
         const auto& uses = catalog.GetReferences();
         const auto use = std::find_if(uses.begin(), uses.end(), [&](const RecordReference& r) {
-            return r.role == RecordReference::USE && Declaration(r) == declaration;
+            return r.Keeps() && Declaration(r) == declaration;
         });
         ASSERT_NE(use, uses.end()) << declaration << " is not a declared use";
         const std::vector<DbValue> key = RefusedKey(company, use->kind, reason);
@@ -139,8 +139,8 @@ protected:
         EXPECT_GT(RecordsInUse::RowsNaming(company, *use, key), 0)
             << declaration << " names no row of the refused " << use->kind;
         for (const RecordReference& other : uses) {
-            if (other.role != RecordReference::USE || other.kind != use->kind ||
-                other.what != use->what || Declaration(other) == declaration)
+            if (!other.Keeps() || other.kind != use->kind || other.what != use->what ||
+                Declaration(other) == declaration)
                 continue;
             EXPECT_EQ(RecordsInUse::RowsNaming(company, other, key), 0)
                 << declaration << ": " << Declaration(other)
@@ -402,6 +402,14 @@ const std::map<std::string, std::string>& NoKindIn() {
     return tables;
 }
 
+// The kinds whose records are the rows of their table with a flag ticked: switching it off is
+// a deletion of the record.
+const std::set<std::string>& FlagKinds() {
+    static const std::set<std::string> kinds = {"container", "purchase container", "lent good",
+                                                "advertising item"};
+    return kinds;
+}
+
 // A company with every option on that adds a lookup to a document: pallet management, excise
 // duties and the empties kept per branch in the sales parameters, the same in the purchases',
 // an intra-EU supplier and a lot-managed item. Made once per build.
@@ -504,6 +512,26 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
         << listed(undeclared);
     for (const auto& [stored, why] : KeptAsTyped())
         EXPECT_TRUE(looked.count(stored)) << stored << " is looked up no more: " << why;
+    // A record whose flag makes it one of a kind is typed where the kind's lookup offers it:
+    // every use of such a kind that a row takes from a person is one the walk meets, looking
+    // the kind's own table up.
+    std::set<std::string> unseen;
+    for (const RecordReference& use : catalog.GetReferences()) {
+        if (use.role != RecordReference::USE || !FlagKinds().count(use.kind)) continue;
+        const std::string stored = use.table + "." + use.columns.front();
+        const RecordKind* kind = nullptr;
+        for (const RecordKind& k : catalog.GetKinds())
+            if (k.kind == use.kind) kind = &k;
+        const auto found = looked.find(stored);
+        const bool seen =
+            kind && found != looked.end() &&
+            std::any_of(found->second.begin(), found->second.end(),
+                        [&](const std::string& t) { return EqualNoCase(t, kind->table); });
+        if (!seen) unseen.insert(use.kind + ": " + stored);
+    }
+    EXPECT_THAT(unseen, ::testing::IsEmpty())
+        << "a use of a kind kept by a flag that no field looks up in the kind's table"
+        << listed(unseen);
 }
 
 // The uses no row can stand for when a deletion reads them: declared, so that the record is kept
@@ -564,7 +592,7 @@ TEST_F(DeclaredReferencesSchemaTest, EveryDeclaredUseIsWalkedOrListedAsNeverStan
             walked.insert(refusal.walks.begin(), refusal.walks.end());
     std::set<std::string> declared;
     for (const RecordReference& use : m_Company.GetCatalog().GetReferences()) {
-        if (use.role != RecordReference::USE || IsNeverDeleted(use.kind)) continue;
+        if (!use.Keeps() || IsNeverDeleted(use.kind)) continue;
         const std::string declaration = Declaration(use);
         declared.insert(declaration);
         const int where = walked.count(declaration) + NeverStanding().count(declaration) +

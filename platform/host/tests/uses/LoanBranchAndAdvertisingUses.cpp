@@ -188,6 +188,10 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
           {Deletion(kCustomersNs, "CustSupp=CCOUNT"),
            "customer CCOUNT is in use",
            {"customer: QV_FreeLoanMoviments.Customer", "customer: QV_BranchPlants.Customer"}},
+          // The good the entry counts at the branch stays lent while its movement stands.
+          {FlagOff("SPILLATORE", "QV_FreeLoanItems_IsFreeLoan"),
+           "lent good SPILLATORE is in use and cannot be deleted",
+           {"lent good: QV_FreeLoanMoviments.Item"}},
           {Deletion(kItemsNs, "Item=SPILLATORE"),
            "item SPILLATORE is in use",
            {"item: QV_FreeLoanMoviments.Item"}}},

@@ -1,5 +1,6 @@
 // Records named by the purchase side's empties: the purchase parameters, a supplier's containers
-// and the cases tied to them, the bills of containers, and the empties grid of a bill of lading.
+// and the cases tied to them, the bills of containers, the empties grid of a bill of lading and
+// the crates a supplier holds.
 #include <string>
 #include <vector>
 
@@ -189,6 +190,29 @@ std::vector<UseCase> PurchaseEmptiesUses() {
            {"supplier: QV_PurchaseEmptyBOM.Supplier",
             "supplier: QV_PurchaseEmptyBOMDetail.Supplier"}}},
          {Deletion(kPurchaseBillsNs, "EmptyBOM=PACK&Supplier=FORN")}},
+        // Crates FORN still holds of ours, entered as its opening balance: the container stays
+        // the supplier's while they are there, and its flag or its supplier row may go once
+        // they are back to none.
+        {"CratesASupplierStillHolds",
+         {NewRecord(kSuppliersNs, R"("ERP_CustSupp_CustSupp": "FORN")"),
+          BoughtItem("PCRATE", false),
+          SuppliersContainer("PCRATE", false),
+          NewRecord(kReasonsNs, R"("ERP_InventoryReasons_Reason": "PCAR",
+                                   "ERP_InventoryReasons_Phase1ReceivedAction": "Increase")"),
+          {{"doc", kEntriesNs},
+           R"({"header": {"ERP_InventoryEntries_Reason": "PCAR",
+               "ERP_InventoryEntries_Storage": "VUOTI", "ERP_InventoryEntries_StoragePhase1": "VUOTI",
+               "ERP_InventoryEntries_SpecificatorTypePhase1": 6750209,
+               "ERP_InventoryEntries_SpecificatorPhase1": "FORN"},
+               "lines": [{"Item": "PCRATE", "Qty": 4}]})"}},
+         {{{{"doc", kItemSuppliersNs, "--key", "Item=PCRATE&Supplier=FORN"},
+            R"({"header": {"QV_PurchaseEmpty_IsEmpty": false}})"},
+           InUse("purchase container PCRATE FORN", "1 supplier's crate balance names it"),
+           {"purchase container: ERP_ItemsStorageQty.Item,Specificator"}},
+          {NotBoughtFromForn("PCRATE"),
+           InUse("purchase container PCRATE FORN", "1 supplier's crate balance names it"),
+           {}}},
+         {Deletion(kEntriesNs, "EntryId=1")}},
     };
 }
 

@@ -1,7 +1,7 @@
 // Records the sales empties name: the reasons, storage and items of the sales empties
 // parameters, the reasons and storage of a note's empties grid and the customer and container
 // of its rows, a customer's own conditions for a container, the crates a customer's branch
-// holds.
+// holds and the crates a customer holds of a container.
 #include <string>
 #include <vector>
 
@@ -165,12 +165,34 @@ UseCase CrateBalanceOfACustomersBranch() {
             {Deletion(kEntriesNs, "EntryId=1")}};
 }
 
+// Crates a customer still has, entered as its opening balance at the empties yard: the
+// container stays one while they are there, and may be unticked once they are back to none (a
+// balance row at zero is history, which no longer holds it).
+UseCase CratesACustomerStillHas() {
+    return {"CratesACustomerStillHas",
+            {Customer("CLI7"),
+             {{"doc", kItemsNs}, Container("CR7", false)},
+             {{"doc", kReasonsNs},
+              R"({"header": {"ERP_InventoryReasons_Reason": "CAR7",
+                  "ERP_InventoryReasons_Phase1ReceivedAction": "Increase"}})"},
+             {{"doc", kEntriesNs},
+              R"({"header": {"ERP_InventoryEntries_Reason": "CAR7",
+                  "ERP_InventoryEntries_Storage": "VUOTI", "ERP_InventoryEntries_StoragePhase1": "VUOTI",
+                  "ERP_InventoryEntries_SpecificatorTypePhase1": 6750208,
+                  "ERP_InventoryEntries_SpecificatorPhase1": "CLI7"},
+                  "lines": [{"Item": "CR7", "Qty": 2}]})"}},
+            {{FlagOff("CR7", "QV_SaleEmpty_IsEmpty"),
+              InUse("container CR7", "1 customer's crate balance names it"),
+              {"container: ERP_ItemsStorageQty.Item"}}},
+            {Deletion(kEntriesNs, "EntryId=1")}};
+}
+
 }  // namespace sales_empties
 
 std::vector<UseCase> SalesEmptiesUses() {
     using namespace sales_empties;
     return {SalesEmptiesParameters(), EmptiesGridOfANote(), ConditionsOfAContainerForACustomer(),
-            CrateBalanceOfACustomersBranch()};
+            CrateBalanceOfACustomersBranch(), CratesACustomerStillHas()};
 }
 
 }  // namespace declared_uses
