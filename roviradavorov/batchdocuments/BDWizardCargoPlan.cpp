@@ -317,6 +317,7 @@ void BDWizardCargoPlan::OnAutomezzoChanged() {
 
 // The load of the one vehicle starts again with the lists.
 void BDWizardCargoPlan::ClearLists() {
+    m_ListedLines.clear();
     m_pOrderList->RemoveAll();
     m_pItemsList->RemoveAll();
     m_pVehiclesList->RemoveAll();
@@ -360,12 +361,10 @@ void BDWizardCargoPlan::ReadListedOrders() {
     for (int i = 0; i < m_pOrderList->GetSize(); ++i)
         ids.push_back(m_pOrderList->GetDetail(i)->SaleOrd_Id.GetDbValue());
     const erp::TSalesOrder& order = *m_pOrder;
-    const erp::TSaleOrdDetails& line = *m_pOrderLine;
     const erp::TSaleOrdShipping& shipping = *m_pShipping;
     const TCargoPlanDetail planned;
     const std::pair<std::string, std::string> tables[] = {
         {order.GetTableName(), order.GetColumnName(&order.SaleOrdId)},
-        {line.GetTableName(), line.GetColumnName(&line.SaleOrdId)},
         {shipping.GetTableName(), shipping.GetColumnName(&shipping.SaleOrdId)},
         {planned.GetTableName(), planned.GetColumnName(&planned.SaleOrd_Id)},
     };
@@ -385,14 +384,40 @@ bool BDWizardCargoPlan::TickedOrdersAsListed() {
         ids.push_back(order->SaleOrd_Id.GetDbValue());
     }
     // Each table is asked once for them all; the first changed order in the list is named.
-    const std::optional<size_t> changed =
+    std::optional<size_t> changed =
         RowsAsRead::FirstChanged(*GetTBContext()->GetConnection(), m_OrdersRead, ids);
+    const size_t linesUpTo = changed.value_or(ticked.size());
+    for (size_t i = 0; i < linesUpTo && !changed; ++i) {
+        const long id = ticked[i]->SaleOrd_Id;
+        const auto listed = m_ListedLines.find(id);
+        if (!(PlannedLines(id) == (listed == m_ListedLines.end() ? RowsDigest() : listed->second)))
+            changed = i;
+    }
     if (!changed) return true;
     GetMessages()->Add(cwsprintf(_TB("Ordine %s cambiato dopo l'elenco: %s.").c_str(),
                                  ticked[*changed]->SaleOrdNo.GetString().c_str(),
                                  DBTObject::kChangedByAnotherUser),
                        CDiagnostic::TYPE_ERROR);
     return false;
+}
+
+std::vector<DataObj*> BDWizardCargoPlan::PlannedLineColumns() const {
+    erp::TSaleOrdDetails& line = *m_pOrderLine;
+    return {&line.SaleOrdId, &line.Line,        &line.SubId,       &line.LineType,
+            &line.Item,      &line.Description, &line.UoM,         &line.Qty,
+            &line.PacksUoM,  &line.Packs,       &line.GrossWeight, &line.GrossVolume};
+}
+
+void BDWizardCargoPlan::AddPlannedLine(RowsDigest& digest) const {
+    std::vector<DbValue> values;
+    for (const DataObj* column : PlannedLineColumns()) values.push_back(column->GetDbValue());
+    digest.AddRow(values);
+}
+
+RowsDigest BDWizardCargoPlan::PlannedLines(long orderId) {
+    RowsDigest digest;
+    EseguiQueryRighe(orderId, [&](const erp::TSaleOrdDetails&) { AddPlannedLine(digest); });
+    return digest;
 }
 
 void BDWizardCargoPlan::EseguiQueryRighe(
@@ -402,11 +427,7 @@ void BDWizardCargoPlan::EseguiQueryRighe(
     if (!table.IsOpen()) {
         table.Open();
         // Only what a load takes of a line: an order list reads many.
-        for (DataObj* column : std::initializer_list<DataObj*>{
-                 &line.SaleOrdId, &line.Line, &line.SubId, &line.LineType, &line.Item,
-                 &line.Description, &line.UoM, &line.Qty, &line.PacksUoM, &line.Packs,
-                 &line.GrossWeight, &line.GrossVolume})
-            table.Select(*column);
+        for (DataObj* column : PlannedLineColumns()) table.Select(*column);
         table.AddFilterParam(line.SaleOrdId, "P9");
         table.AddFilterParam(line.LineType, "P12");
         table.AddSortColumn(line.SaleOrdId);

@@ -4,6 +4,7 @@
 // vehicle per order), and one cargo plan is generated per vehicle through the plan
 // document's automation interface, all plans in one transaction.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/RowsAsRead.h"
+#include "tboledb/RowsDigest.h"
 
 class SqlTable;
 
@@ -160,6 +162,12 @@ private:
     haultables::TSalesOrderList* CurrentOrderRow() const;
     // Keeps the listed orders as they are stored now: header, lines, shipping and plan lines.
     void ReadListedOrders();
+    // The columns of an order line that a plan is made of, as the line reader holds them.
+    std::vector<DataObj*> PlannedLineColumns() const;
+    // The digest of the goods lines of the order `orderId` as a plan reads them now.
+    RowsDigest PlannedLines(long orderId);
+    // Adds the line the line reader holds to `digest`.
+    void AddPlannedLine(RowsDigest& digest) const;
     // Inside the run's transaction: whether every ticked order is stored as it was listed
     // (another user may have changed it, or planned it, meanwhile); names the first that is
     // not in the messages.
@@ -171,6 +179,9 @@ private:
     std::unique_ptr<DBTVehiclesList> m_pVehiclesList;
     // The rows of the listed orders as they were listed, one reading a table.
     std::vector<RowsAsRead> m_OrdersRead;
+    // The listed orders' goods lines as the list read them, by order: kept as the list's own
+    // reading goes, since a second reading of tens of thousands of lines would cost as much.
+    std::map<long, RowsDigest> m_ListedLines;
     std::unique_ptr<erp::TSalesOrder> m_pOrder;
     std::unique_ptr<SqlTable> m_pTblOrder;
     std::unique_ptr<erp::TSaleOrdDetails> m_pOrderLine;

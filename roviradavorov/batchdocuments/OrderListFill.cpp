@@ -166,7 +166,9 @@ int OrderListFill::Run() {
         row->Closed = IsClosed(order.CustSupp, order.ShipToBranch);
         double weight = 0;
         double volume = 0;
+        RowsDigest& listed = w.m_ListedLines[order.SaleOrdId];
         w.EseguiQueryRighe(order.SaleOrdId, [&](const erp::TSaleOrdDetails& line) {
+            w.AddPlannedLine(listed);
             const auto [lineWeight, lineVolume] = m_pWeights->Of(line);
             weight += lineWeight;
             volume += lineVolume;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -72,6 +74,23 @@ std::uint64_t Spread(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+void MixDbValue(std::uint64_t& hash, const DbValue& value) {
+    if (const auto* number = std::get_if<long long>(&value)) {
+        MixWord(hash, SQLITE_INTEGER);
+        MixWord(hash, static_cast<std::uint64_t>(*number));
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        std::uint64_t bits;
+        std::memcpy(&bits, real, sizeof bits);
+        MixWord(hash, SQLITE_FLOAT);
+        MixWord(hash, bits);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        MixWord(hash, static_cast<std::uint64_t>(SQLITE_TEXT) << 32 |
+                          static_cast<std::uint32_t>(text.size()));
+        MixBytes(hash, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    }
+}
+
 void RowHash(sqlite3_context* context, int count, sqlite3_value** values) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (int i = 0; i < count; ++i) MixValue(hash, values[i]);
@@ -88,6 +107,12 @@ int RowsDigest::Register(sqlite3* db) {
 void RowsDigest::Add(long long rowHash) {
     m_Sum += static_cast<std::uint64_t>(rowHash);
     ++m_Rows;
+}
+
+void RowsDigest::AddRow(const std::vector<DbValue>& values) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const DbValue& value : values) MixDbValue(hash, value);
+    Add(static_cast<long long>(Spread(hash)));
 }
 
 long long RowsDigest::Value() const {

@@ -6,6 +6,9 @@
 // "calicore_row_digest"(value, ...) as it is read; the rows' hashes are added here, so that
 // rows come in any order and no query has to sort whole rows to group them.
 #include <cstdint>
+#include <vector>
+
+#include "tbgeneric/DbValue.h"
 
 struct sqlite3;
 
@@ -17,6 +20,10 @@ public:
 
     // Adds a row, by the hash the row's function gave it.
     void Add(long long rowHash);
+    // Adds a row the program read, by its values: a batch that reads the rows anyway keeps
+    // their digest without reading them a second time. Digests made so compare with each other,
+    // not with those of the row's function.
+    void AddRow(const std::vector<DbValue>& values);
     long long Value() const;
     bool operator==(const RowsDigest& other) const { return Value() == other.Value(); }
 

@@ -309,6 +309,9 @@ TEST_F(CalicoreRunScenarioTest, AnOrderChangedAfterTheListIsNotPlannedAsItWas) {
          R"({"lines": [{"row": 2, "Qty": 36, "Packs": 3}]})", 0},
         {"a line removed", "doc ERP.Sales.Documents.SaleOrder",
          R"({"lines": [{"row": 1, "delete": true}]})", 0},
+        // Nothing of the order's header or totals changes: the lines' own reading sees it.
+        {"a line's description changed", "doc ERP.Sales.Documents.SaleOrder",
+         R"({"lines": [{"row": 2, "Description": "Birra rossa"}]})", 0},
         {"planned by another run", "run Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan",
          kTickFirstOrder, 1},
     };

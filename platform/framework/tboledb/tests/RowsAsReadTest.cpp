@@ -6,6 +6,7 @@
 
 #include "TSample.h"
 #include "tboledb/RowsAsRead.h"
+#include "tboledb/RowsDigest.h"
 #include "tboledb/SqlConnection.h"
 #include "testing/TestCompany.h"
 
@@ -110,5 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RowOutsideTheFilterChanged", "UPDATE TS_Sample SET Line = 9 WHERE Code = 'A3'", "x",
              true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Rows a batch read itself, kept by their values: the same rows in another order give the same
+// digest; a value changed, a row added or taken away, or a text where a number was, another.
+TEST(RowsDigestTest, RowsKeptByTheirValuesCompareAsTheyWereRead) {
+    const std::vector<std::vector<DbValue>> rows = {{1LL, std::string("BIRRA66"), 24.0},
+                                                    {2LL, std::string("VINO"), 6.0}};
+    const auto digest = [](const std::vector<std::vector<DbValue>>& of) {
+        RowsDigest d;
+        for (const auto& row : of) d.AddRow(row);
+        return d;
+    };
+    EXPECT_TRUE(digest(rows) == digest({rows[1], rows[0]}));
+    const std::vector<std::vector<std::vector<DbValue>>> others = {
+        {{1LL, std::string("BIRRA66"), 36.0}, rows[1]},
+        {rows[0]},
+        {rows[0], rows[1], rows[1]},
+        {{std::string("1"), std::string("BIRRA66"), 24.0}, rows[1]},
+        {}};
+    for (const auto& other : others) EXPECT_FALSE(digest(rows) == digest(other));
+}
 
 }  // namespace
