@@ -1,8 +1,10 @@
 #include "roviradavorov/batchdocuments/BDWizardCargoPlan.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -149,6 +151,7 @@ bool BDWizardCargoPlan::OnAttachData() {
     m_pTblOrder = std::make_unique<SqlTable>(m_pOrder.get(), GetUpdatableSqlSession());
     m_pOrderLine = std::make_unique<erp::TSaleOrdDetails>();
     m_pTblOrderLine = std::make_unique<SqlTable>(m_pOrderLine.get(), GetUpdatableSqlSession());
+    m_pTblOrdersLines = std::make_unique<SqlTable>(m_pOrderLine.get(), GetUpdatableSqlSession());
     m_pShipping = std::make_unique<erp::TSaleOrdShipping>();
     m_pTblShipping = std::make_unique<SqlTable>(m_pShipping.get(), GetUpdatableSqlSession());
 
@@ -387,12 +390,15 @@ bool BDWizardCargoPlan::TickedOrdersAsListed() {
     std::optional<size_t> changed =
         RowsAsRead::FirstChanged(*GetTBContext()->GetConnection(), m_OrdersRead, ids);
     const size_t linesUpTo = changed.value_or(ticked.size());
-    for (size_t i = 0; i < linesUpTo && !changed; ++i) {
-        const long id = ticked[i]->SaleOrd_Id;
-        const auto listed = m_ListedLines.find(id);
-        if (!(PlannedLines(id) == (listed == m_ListedLines.end() ? RowsDigest() : listed->second)))
-            changed = i;
-    }
+    std::vector<long> linesOf;
+    for (size_t i = 0; i < linesUpTo; ++i) linesOf.push_back(ticked[i]->SaleOrd_Id);
+    const std::map<long, RowsDigest> now = PlannedLines(linesOf);
+    const auto digestOf = [](const std::map<long, RowsDigest>& digests, long id) {
+        const auto found = digests.find(id);
+        return found == digests.end() ? RowsDigest() : found->second;
+    };
+    for (size_t i = 0; i < linesUpTo && !changed; ++i)
+        if (!(digestOf(now, linesOf[i]) == digestOf(m_ListedLines, linesOf[i]))) changed = i;
     if (!changed) return true;
     GetMessages()->Add(cwsprintf(_TB("Ordine %s cambiato dopo l'elenco: %s.").c_str(),
                                  ticked[*changed]->SaleOrdNo.GetString().c_str(),
@@ -414,10 +420,12 @@ void BDWizardCargoPlan::AddPlannedLine(RowsDigest& digest) const {
     digest.AddRow(values);
 }
 
-RowsDigest BDWizardCargoPlan::PlannedLines(long orderId) {
-    RowsDigest digest;
-    EseguiQueryRighe(orderId, [&](const erp::TSaleOrdDetails&) { AddPlannedLine(digest); });
-    return digest;
+std::map<long, RowsDigest> BDWizardCargoPlan::PlannedLines(const std::vector<long>& orderIds) {
+    std::map<long, RowsDigest> digests;
+    EseguiQueryRighe(orderIds, [&](const erp::TSaleOrdDetails& line) {
+        AddPlannedLine(digests[line.SaleOrdId]);
+    });
+    return digests;
 }
 
 void BDWizardCargoPlan::EseguiQueryRighe(
@@ -438,6 +446,37 @@ void BDWizardCargoPlan::EseguiQueryRighe(
     table.SetParamValue("P12", DataEnum(erp::enums::SaleLineGoods));
     table.Query();
     for (; !table.IsEOF(); table.MoveNext()) each(line);
+}
+
+void BDWizardCargoPlan::EseguiQueryRighe(
+    const std::vector<long>& orderIds,
+    const std::function<void(const erp::TSaleOrdDetails&)>& each) {
+    // One statement serves every lot: a short last lot repeats its last order. Parameters are
+    // found by name, so a lot is kept small.
+    constexpr size_t kLot = 100;
+    const auto param = [](size_t i) { return "L" + std::to_string(i); };
+    erp::TSaleOrdDetails& line = *m_pOrderLine;
+    SqlTable& table = *m_pTblOrdersLines;
+    if (!table.IsOpen()) {
+        table.Open();
+        for (DataObj* column : PlannedLineColumns()) table.Select(*column);
+        std::string marks;
+        for (size_t i = 0; i < kLot; ++i) marks += i ? ", ?" : "?";
+        table.SetFilter(table.GetColumnName(line.SaleOrdId) + " IN (" + marks + ")");
+        for (size_t i = 0; i < kLot; ++i) table.AddParam(param(i), line.SaleOrdId);
+        table.AddFilterParam(line.LineType, "P12");
+        table.AddSortColumn(line.SaleOrdId);
+        table.AddSortColumn(line.LineType);
+        table.AddSortColumn(line.Line);
+    }
+    table.SetParamValue("P12", DataEnum(erp::enums::SaleLineGoods));
+    for (size_t start = 0; start < orderIds.size(); start += kLot) {
+        const size_t last = std::min(orderIds.size(), start + kLot) - 1;
+        for (size_t i = 0; i < kLot; ++i)
+            table.SetParamValue(param(i), DataLng(orderIds[std::min(start + i, last)]));
+        table.Query();
+        for (; !table.IsEOF(); table.MoveNext()) each(line);
+    }
 }
 
 void BDWizardCargoPlan::EseguiQueryCodaMerce(const TSalesOrderList& row) {

@@ -60,6 +60,10 @@ public:
     // The goods lines of one order, in line order.
     void EseguiQueryRighe(long orderId,
                           const std::function<void(const erp::TSaleOrdDetails&)>& each);
+    // The goods lines of the orders `orderIds`, order after order by id and each in line
+    // order: asked a lot of orders at a time, as a list holds thousands.
+    void EseguiQueryRighe(const std::vector<long>& orderIds,
+                          const std::function<void(const erp::TSaleOrdDetails&)>& each);
     // Reads the shipping data of the row's order.
     void EseguiQueryCodaMerce(const haultables::TSalesOrderList& row);
     void ScaricaAutomezzo();
@@ -164,8 +168,9 @@ private:
     void ReadListedOrders();
     // The columns of an order line that a plan is made of, as the line reader holds them.
     std::vector<DataObj*> PlannedLineColumns() const;
-    // The digest of the goods lines of the order `orderId` as a plan reads them now.
-    RowsDigest PlannedLines(long orderId);
+    // The digests of the goods lines of the orders `orderIds` as a plan reads them now, by
+    // order id (an order without goods lines has none).
+    std::map<long, RowsDigest> PlannedLines(const std::vector<long>& orderIds);
     // Adds the line the line reader holds to `digest`.
     void AddPlannedLine(RowsDigest& digest) const;
     // Inside the run's transaction: whether every ticked order is stored as it was listed
@@ -186,6 +191,8 @@ private:
     std::unique_ptr<SqlTable> m_pTblOrder;
     std::unique_ptr<erp::TSaleOrdDetails> m_pOrderLine;
     std::unique_ptr<SqlTable> m_pTblOrderLine;
+    // The goods lines of a lot of orders, on the same line record.
+    std::unique_ptr<SqlTable> m_pTblOrdersLines;
     std::unique_ptr<erp::TSaleOrdShipping> m_pShipping;
     std::unique_ptr<SqlTable> m_pTblShipping;
     erp::HKLCustSupp* m_pHKLCliInizio = nullptr;

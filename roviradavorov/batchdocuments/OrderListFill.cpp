@@ -1,5 +1,7 @@
 #include "roviradavorov/batchdocuments/OrderListFill.h"
 
+#include <vector>
+
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -126,6 +128,8 @@ int OrderListFill::Run() {
     const erp::TSalesOrder& order = *w.m_pOrder;
     QueryOrders();
     int added = 0;
+    // The order ids of the rows, row by row.
+    std::vector<long> listed;
     for (; !w.m_pTblOrder->IsEOF(); w.m_pTblOrder->MoveNext()) {
         // Nothing of one order's delivery data carries over to the next.
         const Delivery& customer = Customer(order.CustSupp);
@@ -164,21 +168,36 @@ int OrderListFill::Run() {
         row->Coloured = data.deliveryDay != 0 && data.deliveryDay == m_nDeliveryDay &&
                         data.partOfDay.GetValue() == w.m_MattinaPomeriggio.GetValue();
         row->Closed = IsClosed(order.CustSupp, order.ShipToBranch);
-        double weight = 0;
-        double volume = 0;
-        RowsDigest& listed = w.m_ListedLines[order.SaleOrdId];
-        w.EseguiQueryRighe(order.SaleOrdId, [&](const erp::TSaleOrdDetails& line) {
-            w.AddPlannedLine(listed);
-            const auto [lineWeight, lineVolume] = m_pWeights->Of(line);
-            weight += lineWeight;
-            volume += lineVolume;
-        });
-        row->GrossWeight = weight;
-        row->GrossVolume = volume;
+        listed.push_back(order.SaleOrdId);
     }
     w.m_pTblOrder->Close();
+    Weigh(listed);
     w.m_pOrderList->SetCurrentRow(added > 0 ? 0 : -1);
     return added;
+}
+
+// The lines of all the rows' orders are read at once, not order by order; the digest of each
+// order's lines is kept as they are read, for the run to compare with.
+void OrderListFill::Weigh(const std::vector<long>& listed) {
+    BDWizardCargoPlan& w = m_Wizard;
+    struct Load {
+        double weight = 0;
+        double volume = 0;
+    };
+    std::map<long, Load> loads;
+    w.EseguiQueryRighe(listed, [&](const erp::TSaleOrdDetails& line) {
+        w.AddPlannedLine(w.m_ListedLines[line.SaleOrdId]);
+        const auto [lineWeight, lineVolume] = m_pWeights->Of(line);
+        Load& load = loads[line.SaleOrdId];
+        load.weight += lineWeight;
+        load.volume += lineVolume;
+    });
+    for (int i = 0; i < w.m_pOrderList->GetSize(); ++i) {
+        haultables::TSalesOrderList& row = *w.m_pOrderList->GetDetail(i);
+        const Load& load = loads[row.SaleOrd_Id];
+        row.GrossWeight = load.weight;
+        row.GrossVolume = load.volume;
+    }
 }
 
 bool OrderListFill::Excluded(const Delivery& order, long orderId) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
@@ -65,6 +66,8 @@ private:
 
     static void TakeDelivery(const Delivery& from, Delivery& to);
     void QueryOrders();
+    // Weighs the rows, whose orders are `listed` row by row, from their goods lines.
+    void Weigh(const std::vector<long>& listed);
     bool Excluded(const Delivery& order, long orderId);
     const Delivery& Customer(const std::string& code);
     const Delivery& Options(const std::string& code);

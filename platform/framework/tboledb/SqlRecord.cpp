@@ -118,6 +118,8 @@ void SqlRecord::EndBindData(int index) {
     }
     m_bBound = true;
     std::shared_ptr<const SqlRecordLayout> layout = std::move(m_pLayout);
+    // A record that extends another binds twice: its base's columns, then its own after them.
+    if (!layout) layout = Layouts().Known(GetRuntimeClass());
     if (layout && SameValues(m_Columns, layout->defaults) && SameNames(*layout)) {
         m_pDefaults = std::shared_ptr<const std::vector<DbValue>>(layout, &layout->defaults);
         return;
