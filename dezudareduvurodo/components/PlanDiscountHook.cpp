@@ -1,6 +1,8 @@
 #include "dezudareduvurodo/components/PlanDiscountHook.h"
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "dezudareduvurodo/components/DBTAdminDiscounts.h"
 #include "dezudareduvurodo/components/DBTDiscountRows.h"
@@ -290,15 +292,21 @@ void PlanDiscountHook::DoItemChanged(SqlRecord* record) {
 // The line's values ---------------------------------------------------------------------------
 
 double PlanDiscountHook::CalculateLineDiscount(const DataStr& discounts, double value, bool cascade,
-                                               double baseUnits) {
+                                               const std::function<double()>& baseUnits) {
     const std::string& text = discounts.GetString();
+    const ReadString* found = nullptr;
     for (const ReadString& read : m_Read)
-        if (read.text == text)
-            return DiscountString::AmountOff(read.tokens, value, cascade, baseUnits);
-    ReadString& read = m_Read[m_nNextRead++ % std::size(m_Read)];
-    read.text = text;
-    read.tokens = DiscountString::Parse(text);
-    return DiscountString::AmountOff(read.tokens, value, cascade, baseUnits);
+        if (read.text == text) found = &read;
+    if (!found) {
+        ReadString& read = m_Read[m_nNextRead++ % std::size(m_Read)];
+        read.text = text;
+        read.tokens = DiscountString::Parse(text);
+        found = &read;
+    }
+    // Only an amount asks for the item's units: percentages are the same in any unit.
+    const bool amounts = std::any_of(found->tokens.begin(), found->tokens.end(),
+                                     [](const DiscountString::Token& t) { return t.amount; });
+    return DiscountString::AmountOff(found->tokens, value, cascade, amounts ? baseUnits() : 1.0);
 }
 
 double PlanDiscountHook::BaseUnitsOf(const Line& line) {
@@ -317,7 +325,11 @@ void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
     // Kept unrounded: the line amount is the only value rounded.
     double net = line.netGoods->GetValue();
     // The plan's amounts are per base unit; the line's values per unit of its own.
-    const double baseUnits = BaseUnitsOf(line);
+    std::optional<double> units;
+    const auto baseUnits = [&] {
+        if (!units) units = BaseUnitsOf(line);
+        return *units;
+    };
     const double invoice =
         CalculateLineDiscount(plan.InvoiceDiscount, net, m_InvoiceCascade, baseUnits);
     net -= invoice;

@@ -13,6 +13,7 @@
 // document has set the line's net value and fires "OnCalculateCustomNetGoods", the strings
 // become three amounts per unit: the invoice and administrative ones lower the net value, the
 // commercial one does not; the price and the line amount follow.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -132,10 +133,11 @@ public:
     // The event handler: the line's amounts, net value, price and amount from its strings.
     void OnCalculateCustomNetGoods(SqlRecord* line);
     // What the string takes off the value, in cascade or flat, the value being that of one
-    // line unit holding `baseUnits` of the item's base unit: a plan's amount is per base unit.
-    // A line's edits apply its three strings again and again: each is read into its tokens once.
+    // line unit holding `baseUnits()` of the item's base unit: a plan's amount is per base unit
+    // (asked only of a string that holds an amount). A line's edits apply its three strings
+    // again and again: each is read into its tokens once.
     double CalculateLineDiscount(const DataStr& discounts, double value, bool cascade,
-                                 double baseUnits = 1.0);
+                                 const std::function<double()>& baseUnits);
     // The document's administrative total, under the settlement its row names.
     void CalculateTotalAdmin();
     // The settlement from the supplier's plan row, then the total.

@@ -1,6 +1,7 @@
 #include "erp/items/ConversionsUoM.h"
 
 #include <cmath>
+#include <memory>
 
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TRItems.h"
@@ -11,6 +12,21 @@
 #include "tboledb/SqlTable.h"
 
 namespace erp {
+
+struct ConversionsUoM::Readers {
+    explicit Readers(CBaseDocument* document) : items(document), goods(document) {
+        SqlConnection* connection = AfxGetDefaultSqlConnection();
+        units = std::make_unique<SqlTable>(&unit,
+                                           connection ? connection->GetDefaultSession() : nullptr);
+        units->Open();
+        units->SelectAll();
+        units->AddFilterParam(unit.Item, "P1");
+    }
+    TRItems items;
+    TRItemsGoodsData goods;
+    TItemsComparableUoM unit;
+    std::unique_ptr<SqlTable> units;
+};
 
 ConversionsUoM::ConversionsUoM(CBaseDocument* document) : m_pDocument(document) {}
 
@@ -24,18 +40,15 @@ bool ConversionsUoM::LoadProporzioni(const DataStr& item) {
     m_PacksUoM.Clear();
     m_Units.clear();
 
-    TRItems items(m_pDocument);
+    if (!m_pReaders) m_pReaders = std::make_shared<Readers>(m_pDocument);
+    TRItems& items = m_pReaders->items;
     if (items.FindRecord(item) != TableReader::FOUND) return false;
     m_BaseUoM = items.GetRecord()->BaseUoM;
-    TRItemsGoodsData goods(m_pDocument);
+    TRItemsGoodsData& goods = m_pReaders->goods;
     if (goods.FindRecord(item) == TableReader::FOUND) m_PacksUoM = goods.GetRecord()->PacksUoM;
 
-    TItemsComparableUoM rec;
-    SqlConnection* connection = AfxGetDefaultSqlConnection();
-    SqlTable table(&rec, connection ? connection->GetDefaultSession() : nullptr);
-    table.Open();
-    table.SelectAll();
-    table.AddFilterParam(rec.Item, "P1");
+    const TItemsComparableUoM& rec = m_pReaders->unit;
+    SqlTable& table = *m_pReaders->units;
     table.SetParamValue("P1", item);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())

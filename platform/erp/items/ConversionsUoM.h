@@ -7,6 +7,7 @@
 // unit whose Q2 is zero has no factor: every conversion through it fails, nothing divides
 // by it and no quantity becomes 0 by it.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -67,10 +68,14 @@ private:
         double baseUoMQty;
         double packsQty;
     };
+    // The queries of a load, prepared at the first and kept for the next items (copies share
+    // them).
+    struct Readers;
     const Unit* Find(const DataStr& uom) const;
     static std::string Key(const DataStr& uom);
 
     CBaseDocument* m_pDocument;
+    std::shared_ptr<Readers> m_pReaders;
     DataStr m_Item;
     DataStr m_BaseUoM;
     DataStr m_PacksUoM;
