@@ -98,8 +98,6 @@ BDEndYearBudget::BDEndYearBudget() : m_pDefaults(std::make_unique<hubtables::TCa
         .Command(ID_SELEZIONA_DESELEZIONA, [this] { OnSelezionaDeseleziona(); });
 }
 
-BDEndYearBudget::~BDEndYearBudget() = default;
-
 bool BDEndYearBudget::OnAttachData() {
     SetFormTitle(_TB("Budget di fine anno"));
     m_pList = std::make_unique<DBTEndYearBudget>(this);
@@ -238,16 +236,77 @@ std::vector<BDEndYearBudget::Customer> BDEndYearBudget::EseguiQueryClientiBudget
     return customers;
 }
 
+// The queries the computation asks of each customer: defined at the start of a run and run
+// again for every customer, where defining them anew cost as much as their reading.
+struct BDEndYearBudget::Queries {
+    explicit Queries(BDEndYearBudget& run);
+    TCustomerBudget scope;
+    std::unique_ptr<SqlTable> scopes;
+    TSaleDocDetail line;
+    std::unique_ptr<SqlTable> lines;
+    TCustomerBudget threshold;
+    std::unique_ptr<SqlTable> thresholds;
+};
+
+BDEndYearBudget::Queries::Queries(BDEndYearBudget& run) {
+    scopes = std::make_unique<SqlTable>(&scope, run.GetReadOnlySqlSession());
+    scopes->Open();
+    scopes->SelectAll();
+    scopes->AddFilterParam(scope.Customer, "P1");
+    scopes->AddFilterParam(scope.FiscalYear, "P2");
+    scopes->AddSortColumn(scope.Customer);
+    scopes->AddSortColumn(scope.Line);
+
+    const TSaleDoc header;
+    const pacttables::TBudgetControl control;
+    lines = std::make_unique<SqlTable>(&line, run.GetReadOnlySqlSession());
+    lines->Open();
+    lines->SelectAll();
+    const auto column = [&header](const DataObj& obj) { return header.GetColumnName(&obj); };
+    lines->SetFilter(cwsprintf(
+        R"(%s IN (SELECT "%s" FROM "%s" WHERE "%s" = ? AND "%s" = ? AND "%s" >= ? AND "%s" <= ? )"
+        R"(AND "%s" IN (?, ?, ?, ?) AND "%s" NOT IN (SELECT "%s" FROM "%s")))",
+        lines->GetColumnName(line.SaleDocId).c_str(), column(header.SaleDocId).c_str(),
+        TSaleDoc::GetStaticName(), column(header.CustSuppType).c_str(),
+        column(header.CustSupp).c_str(), column(header.DocumentDate).c_str(),
+        column(header.DocumentDate).c_str(), column(header.DocumentType).c_str(),
+        column(header.SaleDocId).c_str(), control.GetColumnName(&control.Document_Id).c_str(),
+        pacttables::TBudgetControl::GetStaticName()));
+    lines->AddParam("P1", DataEnum(erp::enums::CustSuppCustomer));
+    lines->AddParam("P2", DataStr());
+    lines->AddParam("P3", DataDate());
+    lines->AddParam("P4", DataDate());
+    lines->AddParam("P5", DataEnum(erp::enums::SaleDocInvoice));
+    lines->AddParam("P6", DataEnum(erp::enums::SaleDocAccompanyingInvoice));
+    lines->AddParam("P7", DataEnum(erp::enums::SaleDocCreditNote));
+    lines->AddParam("P8", DataEnum(erp::enums::SaleDocReceipt));
+    lines->AddFilterKey(line.SaleType, "P9", DataEnum(erp::enums::SaleTypeSale));
+    const std::string lineType = lines->GetColumnName(line.LineType);
+    lines->SetFilter(cwsprintf("(%s = ?) OR (%s = ?)", lineType.c_str(), lineType.c_str()));
+    lines->AddParam("P10", DataEnum(erp::enums::SaleLineGoods));
+    lines->AddParam("P11", DataEnum(erp::enums::SaleLineService));
+    lines->AddFilterKey(line.Item, "P12", DataStr(""), "<>");
+    lines->AddSortColumn(line.SaleDocId);
+    lines->AddSortColumn(line.Line);
+
+    thresholds = std::make_unique<SqlTable>(&threshold, run.GetUpdatableSqlSession());
+    thresholds->Open(true);
+    thresholds->SelectAll();
+    thresholds->AddFilterParam(threshold.Customer, "P1");
+    thresholds->AddFilterParam(threshold.FiscalYear, "P2");
+    thresholds->AddSortColumn(threshold.CalculationType);
+    thresholds->AddSortColumn(threshold.Code);
+    thresholds->AddSortColumn(threshold.HigherQuota, true);
+}
+
+BDEndYearBudget::~BDEndYearBudget() = default;
+
 void BDEndYearBudget::CaricaAmbiti(const std::string& customer) {
     m_Scopes.clear();
-    TCustomerBudget row;
-    SqlTable table(&row, GetReadOnlySqlSession());
-    table.Open();
-    table.SelectAll();
-    table.AddFilterKey(row.Customer, "P1", DataStr(customer));
-    table.AddFilterKey(row.FiscalYear, "P2", year);
-    table.AddSortColumn(row.Customer);
-    table.AddSortColumn(row.Line);
+    const TCustomerBudget& row = m_pQueries->scope;
+    SqlTable& table = *m_pQueries->scopes;
+    table.SetParamValue("P1", DataStr(customer));
+    table.SetParamValue("P2", year);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext()) {
         bool known = false;
@@ -284,38 +343,11 @@ double BDEndYearBudget::LineValue(const TSaleDocDetail& line) const {
 // budgets themselves made (dated when made, often in the next year) are no sales: counting
 // them would lower the next year's totals by last year's rebate.
 void BDEndYearBudget::AccumulaDocumenti(const std::string& customer) {
-    const TSaleDoc header;
-    const pacttables::TBudgetControl control;
-    TSaleDocDetail line;
-    SqlTable lines(&line, GetReadOnlySqlSession());
-    lines.Open();
-    lines.SelectAll();
-    const auto column = [&header](const DataObj& obj) { return header.GetColumnName(&obj); };
-    lines.SetFilter(cwsprintf(
-        R"(%s IN (SELECT "%s" FROM "%s" WHERE "%s" = ? AND "%s" = ? AND "%s" >= ? AND "%s" <= ? )"
-        R"(AND "%s" IN (?, ?, ?, ?) AND "%s" NOT IN (SELECT "%s" FROM "%s")))",
-        lines.GetColumnName(line.SaleDocId).c_str(), column(header.SaleDocId).c_str(),
-        TSaleDoc::GetStaticName(), column(header.CustSuppType).c_str(),
-        column(header.CustSupp).c_str(), column(header.DocumentDate).c_str(),
-        column(header.DocumentDate).c_str(), column(header.DocumentType).c_str(),
-        column(header.SaleDocId).c_str(), control.GetColumnName(&control.Document_Id).c_str(),
-        pacttables::TBudgetControl::GetStaticName()));
-    lines.AddParam("P1", DataEnum(erp::enums::CustSuppCustomer));
-    lines.AddParam("P2", DataStr(customer));
-    lines.AddParam("P3", StartDate);
-    lines.AddParam("P4", Endingdate);
-    lines.AddParam("P5", DataEnum(erp::enums::SaleDocInvoice));
-    lines.AddParam("P6", DataEnum(erp::enums::SaleDocAccompanyingInvoice));
-    lines.AddParam("P7", DataEnum(erp::enums::SaleDocCreditNote));
-    lines.AddParam("P8", DataEnum(erp::enums::SaleDocReceipt));
-    lines.AddFilterKey(line.SaleType, "P9", DataEnum(erp::enums::SaleTypeSale));
-    const std::string lineType = lines.GetColumnName(line.LineType);
-    lines.SetFilter(cwsprintf("(%s = ?) OR (%s = ?)", lineType.c_str(), lineType.c_str()));
-    lines.AddParam("P10", DataEnum(erp::enums::SaleLineGoods));
-    lines.AddParam("P11", DataEnum(erp::enums::SaleLineService));
-    lines.AddFilterKey(line.Item, "P12", DataStr(""), "<>");
-    lines.AddSortColumn(line.SaleDocId);
-    lines.AddSortColumn(line.Line);
+    const TSaleDocDetail& line = m_pQueries->line;
+    SqlTable& lines = *m_pQueries->lines;
+    lines.SetParamValue("P2", DataStr(customer));
+    lines.SetParamValue("P3", StartDate);
+    lines.SetParamValue("P4", Endingdate);
     lines.Query();
     for (; !lines.IsEOF(); lines.MoveNext()) {
         const ItemFacts& item = FactsOf(line.Item.GetString());
@@ -395,15 +427,10 @@ void BDEndYearBudget::AccumulaRiga(const TSaleDocDetail& line, const ItemFacts& 
 
 // The customer's rows of the year in one query, each scope's from its highest threshold down.
 void BDEndYearBudget::VerificaSoglie(const Customer& customer) {
-    TCustomerBudget row;
-    SqlTable table(&row, GetUpdatableSqlSession());
-    table.Open(true);
-    table.SelectAll();
-    table.AddFilterKey(row.Customer, "P1", DataStr(customer.code));
-    table.AddFilterKey(row.FiscalYear, "P2", year);
-    table.AddSortColumn(row.CalculationType);
-    table.AddSortColumn(row.Code);
-    table.AddSortColumn(row.HigherQuota, true);
+    TCustomerBudget& row = m_pQueries->threshold;
+    SqlTable& table = *m_pQueries->thresholds;
+    table.SetParamValue("P1", DataStr(customer.code));
+    table.SetParamValue("P2", year);
     table.Query();
     // Without bands, a scope earns on its highest reached row alone.
     std::vector<const BudgetArrayElem*> done;
@@ -483,6 +510,7 @@ bool BDEndYearBudget::CalcolaBudget() {
     m_pList->RemoveAll();
     m_Items.clear();
     try {
+        m_pQueries = std::make_unique<Queries>(*this);
         pacttables::TUBudgetControl control(this);
         for (const Customer& customer : EseguiQueryClientiBudget()) {
             m_Scopes.clear();

@@ -113,6 +113,7 @@ protected:
 
 private:
     struct Customer;
+    struct Queries;
     // What the computation needs of an item.
     struct ItemFacts {
         bool counted = false;
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<hubtables::TCalicoreDefault> m_pDefaults;
     std::vector<BudgetArrayElem> m_Scopes;
     std::map<std::string, ItemFacts> m_Items;
+    std::unique_ptr<Queries> m_pQueries;
     // The rows the computation read of the listed customers, one reading a table.
     std::vector<RowsAsRead> m_CustomersRead;
     erp::HKLCustSupp* m_pHKLFrom = nullptr;
