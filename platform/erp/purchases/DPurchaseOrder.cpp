@@ -26,6 +26,7 @@ DPurchaseOrder::DPurchaseOrder() {
     CCommandMap& map = BeginMessageMap();
     for (const UINT id : {IDC_PO_QTY, IDC_PO_UNIT_VALUE, IDC_PO_DISCOUNT})
         map.Control(EN_VALUE_CHANGED, id, [this] { CalculateCurrentLine(); });
+    map.Control(EN_VALUE_CHANGED, IDC_PO_SUPPLIER, [this] { DoSupplierChanged(); });
 }
 
 DPurchaseOrder::~DPurchaseOrder() = default;
@@ -92,13 +93,26 @@ bool DPurchaseOrder::OnPrepareAuxData() {
     TPurchaseOrder* header = GetHeader();
     if (header && GetFormMode() == NEW && header->OrderDate.IsEmpty())
         header->OrderDate = AfxGetApplicationDate();
+    m_LinesSupplier = header ? header->Supplier : DataStr();
     return true;
+}
+
+void DPurchaseOrder::DoSupplierChanged() {
+    const TPurchaseOrder* header = GetHeader();
+    DBTPurchaseOrdDetails* lines = GetLinesDBT();
+    if (!header || !lines) return;
+    for (int i = 0; i < lines->GetSize(); ++i)
+        if (TPurchaseOrdDetails* line = lines->GetLine(i);
+            line && (line->Supplier.IsEmpty() || line->Supplier == m_LinesSupplier))
+            line->Supplier = header->Supplier;
+    m_LinesSupplier = header->Supplier;
 }
 
 // Before the client documents' checks: the lines' amounts and the totals stand.
 bool DPurchaseOrder::OnBeforeOkTransaction() {
     TPurchaseOrder* header = GetHeader();
     if (header && header->OrderDate.IsEmpty()) header->OrderDate = AfxGetApplicationDate();
+    DoSupplierChanged();
     if (DBTPurchaseOrdDetails* lines = GetLinesDBT())
         for (int i = 0; i < lines->GetSize(); ++i) {
             CalculateValues(lines->GetRow(i));

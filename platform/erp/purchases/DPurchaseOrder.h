@@ -3,6 +3,7 @@
 // number) and its lines, numbered per fiscal year. An order moves no stock: its save stores
 // the order and nothing else. Lines are calculated as on the purchase documents.
 #include "erp/sales/CInvoiceDoc.h"
+#include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 
 namespace erp {
@@ -29,6 +30,9 @@ public:
     void CalculatePesiVolumi(TPurchaseOrdDetails& line);
     // The header's weights and volume of the goods lines.
     void CalculateTotalsGoods();
+    // The lines carry the header's supplier, but for one a person typed on a line: a line
+    // whose supplier is the one the header had (or none) takes the header's new one.
+    void DoSupplierChanged();
 
 protected:
     bool OnAttachData() override;
@@ -43,6 +47,8 @@ protected:
 
 private:
     HKLCustSupp* m_pSupplierLink = nullptr;
+    // The header's supplier the lines were last given.
+    DataStr m_LinesSupplier;
 };
 
 }  // namespace erp

@@ -461,6 +461,13 @@ std::string PlanReturn(const std::string& supplier) {
 std::string PlanOrder(const std::string& supplier, const std::string& date = "2026-03-10") {
     return PlanPurchase("ERP_PurchaseOrder_", "OrderDate", "Supplier", "40767", supplier, date);
 }
+// An order of `supplier` whose first line is bought of S3, as a person typed it.
+std::string TypedSupplierOrder(const std::string& supplier) {
+    return R"({"header": {"ERP_PurchaseOrder_Supplier": ")" + supplier +
+           R"("}, "grid": "40767", "lines": [
+        {"Item": "BEER", "UoM": "BT", "Qty": 24, "UnitValue": 1.2, "Supplier": "S3"},
+        {"Item": "BEER", "UoM": "BT", "Qty": 12, "UnitValue": 1.2}]})";
+}
 // A bill's line whose invoice discount a person typed: 7% in place of the plan's.
 std::string TypedBill(const std::string& supplier, bool planShown) {
     const std::string line =
@@ -1035,6 +1042,17 @@ std::vector<Change> Changes() {
          PlanOrder("S1"),
          R"({"header": {"ERP_PurchaseOrder_OrderDate": "2026-03-20"}})",
          PlanOrder("S1", "2026-03-20")},
+        // An order's lines take its new supplier, but for one whose supplier a person typed.
+        {"PurchaseOrderLineSupplierTyped",
+         &PlanSuppliers(),
+         {{"doc ERP.CustomersSuppliers.Documents.Suppliers",
+           R"({"header": {"ERP_CustSupp_CustSupp": "S3", "ERP_CustSupp_CompanyName": "Altro"}})"}},
+         Doc(kPurchaseOrders),
+         kPurchaseOrders,
+         "PurchaseOrdId",
+         TypedSupplierOrder("S1"),
+         R"({"header": {"ERP_PurchaseOrder_Supplier": "S2"}})",
+         TypedSupplierOrder("S2")},
         // Purchase documents moved to a supplier of the other kind, national or intra-EU: the
         // excise in the lines or on a line of its own, the template, the journal entry and the
         // crates' values follow the supplier.

@@ -475,6 +475,18 @@ std::vector<Road> PurchaseRoads() {
           {Role::Reason, {"", "RESO"}}},
          {},
          kPurchaseDepositChanged},
+        // An order posts nothing: its plan discounts follow its supplier and date.
+        {"PurchaseOrder",
+         "ERP.Purchases.Documents.PurchaseOrder",
+         &PurchaseSide(),
+         "PurchaseOrdId",
+         {{"ERP_PurchaseOrder_Supplier", "BIRRIFICIO"}},
+         "40767",
+         {ReturnedLine("BIRRA66", "CS", 2), ReturnedLine("ACQUA1L", "BT", 6),
+          ReturnedLine("BIRRA66", "BT", 6)},
+         {{Role::Party, kSuppliers}, {Role::Date, kDates}},
+         {},
+         {}},
     };
 }
 
