@@ -611,6 +611,15 @@ std::string PurchaseOrderOf(const std::string& lines) {
 const Command kBillOfOrder = {Doc(kBills), R"({"header": {"ERP_PurchaseDoc_Supplier":
     "BIRRIFICIO", "ERP_PurchaseDoc_Reason": "ACQ"}, "load": {"finder":
     "ERP.Purchases.LoadingForms.PurchaseOrderLoading", "documents": [1]}})"};
+// A bill of BIRRIFICIO holding `lines`, and the purchase invoice loaded from it.
+std::string BillOf(const std::string& lines) {
+    return R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO", "ERP_PurchaseDoc_Reason":
+        "ACQ"}, "lines": [)" +
+           lines + "]}";
+}
+const Command kInvoiceOfBill1 = {Doc(kPurchaseInvoices), R"({"header": {"ERP_PurchaseDoc_Supplier":
+    "BIRRIFICIO", "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": "P1"}, "load": {"finder":
+    "ERP.Purchases.LoadingForms.BillOfLadingToInvoiceLoading", "documents": [1]}})"};
 constexpr const char* kOrdered24 =
     R"({"Item": "BIRRA66", "UoM": "BT", "Qty": 24, "UnitValue": 1.2})";
 constexpr const char* kOrdered36 =
@@ -1368,6 +1377,24 @@ std::vector<Change> Changes() {
                .allowed = kPurchaseLineNumbers,
                .deletion = Deletion::Refused,
                .afterB = {kBillOfOrder}},
+        // A bill's lines a purchase invoice carries: a bill's lines keep their numbers, by which
+        // the invoice names them.
+        Change{.name = "InvoicedBillEarlierLineRemoved",
+               .company = &Purchases(),
+               .before = {},
+               .enter = Doc(kBills),
+               .document = kBills,
+               .key = "PurchaseDocId",
+               .a = BillOf(std::string(kMorningDelivery) + ", " + kOrdered24 + ", " + kOrdered36),
+               .edit = removeRow1,
+               .b = BillOf(std::string(kOrdered24) + ", " + kOrdered36),
+               .after = {kInvoiceOfBill1,
+                         {Doc(kPurchaseInvoices) + " --key PurchaseDocId=2", removeRow1}},
+               .allowed = Joined({kPurchaseLineNumbers,
+                                  {{"ERP_PurchaseDocDetail", "SourceLine",
+                                    "purchase lines keep their numbers", Compared::Change}}}),
+               .deletion = Deletion::Refused,
+               .afterB = {kInvoiceOfBill1}},
         // A note's lines an invoice carries, by the identity the note keeps for them.
         Change{.name = "InvoicedNoteLineRemoved",
                .company = &Sales(),
