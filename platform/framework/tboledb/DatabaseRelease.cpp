@@ -145,7 +145,8 @@ std::vector<std::unique_ptr<SqlRecord>> DatabaseRelease::Tables(
 
 bool DatabaseRelease::HasEveryColumn(const std::vector<std::unique_ptr<SqlRecord>>& tables) {
     // Asked at every start of every command: the schema's columns are walked once, against the
-    // records' columns sorted by table and name, as SQLite compares names.
+    // records' columns sorted by table and name, as SQLite compares names. No record is stored
+    // in a virtual table, whose columns its module, maybe not loaded here, would have to give.
     std::vector<ReleaseColumn> wanted;
     for (const auto& table : tables)
         for (const auto& column : table->GetColumns())
@@ -157,7 +158,7 @@ bool DatabaseRelease::HasEveryColumn(const std::vector<std::unique_ptr<SqlRecord
     m_Connection
         .Prepare(
             "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
-            "WHERE m.type = 'table'")
+            "WHERE m.type = 'table' AND m.sql NOT LIKE 'CREATE VIRTUAL TABLE%'")
         ->ForEachRow({}, [&](const SqlRowView& row) {
             row.ReadValue(0, table);
             row.ReadValue(1, column);
