@@ -7,11 +7,15 @@
 #include "host/InputFile.h"
 
 namespace {
+// The fields as a stream would read them: none after a tab that ends the line.
 std::vector<std::string> SplitTabs(const std::string& line) {
     std::vector<std::string> fields;
-    std::stringstream in(line);
-    std::string field;
-    while (std::getline(in, field, '\t')) fields.push_back(field);
+    for (size_t from = 0; from < line.size();) {
+        size_t to = line.find('\t', from);
+        if (to == std::string::npos) to = line.size();
+        fields.emplace_back(line, from, to - from);
+        from = to + 1;
+    }
     return fields;
 }
 

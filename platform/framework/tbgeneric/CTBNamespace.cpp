@@ -1,6 +1,7 @@
 #include "tbgeneric/CTBNamespace.h"
 
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tbgeneric/StrUtil.h"
 
@@ -8,12 +9,15 @@ namespace {
 const char* const kWords[] = {"",       "Module",     "Library", "Document", "Report", "Function",
                               "HotKeyLink", "Table", "View",    "Image",    "Text",   "File"};
 
+// Parsed for every namespace a library names as it loads: no stream.
 std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> parts;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, '.'))
-        if (!part.empty()) parts.push_back(part);
+    for (size_t from = 0; from < text.size();) {
+        size_t to = text.find('.', from);
+        if (to == std::string::npos) to = text.size();
+        if (to > from) parts.emplace_back(text, from, to - from);
+        from = to + 1;
+    }
     return parts;
 }
 

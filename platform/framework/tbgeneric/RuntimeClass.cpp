@@ -2,6 +2,8 @@
 
 #include <map>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 #include "tbgeneric/StrUtil.h"
 
@@ -14,31 +16,40 @@ public:
         return registry;
     }
 
+    // Every class is entered as its library loads, at each start of every program: one node
+    // each, keyed by the class's own name, which lives as long as the class.
     void Add(const CRuntimeClass* cls) {
         std::lock_guard lock(m_mutex);
-        m_byName[cls->m_lpszClassName].push_back(cls);
+        m_byName.emplace(cls->m_lpszClassName, cls);
     }
 
     void Remove(const CRuntimeClass* cls) {
         std::lock_guard lock(m_mutex);
-        auto it = m_byName.find(cls->m_lpszClassName);
-        if (it == m_byName.end()) return;
-        std::erase(it->second, cls);
-        if (it->second.empty()) m_byName.erase(it);
+        const auto [first, last] = m_byName.equal_range(cls->m_lpszClassName);
+        for (auto it = first; it != last; ++it)
+            if (it->second == cls) {
+                m_byName.erase(it);
+                return;
+            }
     }
 
-    std::vector<const CRuntimeClass*> Named(const std::string& name) {
+    std::vector<const CRuntimeClass*> Named(std::string_view name) {
         std::lock_guard lock(m_mutex);
-        auto it = m_byName.find(name);
-        return it == m_byName.end() ? std::vector<const CRuntimeClass*>{} : it->second;
+        std::vector<const CRuntimeClass*> named;
+        const auto [first, last] = m_byName.equal_range(name);
+        for (auto it = first; it != last; ++it) named.push_back(it->second);
+        return named;
     }
 
 private:
     std::mutex m_mutex;
-    std::map<std::string, std::vector<const CRuntimeClass*>> m_byName;
+    // In the order the classes were entered, within one name.
+    std::multimap<std::string_view, const CRuntimeClass*> m_byName;
 };
 
-bool IsSystemLibrary(const char* ns) { return StartsWithNoCase(ns, "Library.Calicore."); }
+bool IsSystemLibrary(const char* ns) {
+    return StartsWithNoCase(ns, "Library.Calicore.");
+}
 
 }  // namespace
 
@@ -57,7 +68,7 @@ std::string CRuntimeClass::GetQualifiedName() const {
 }
 
 std::vector<const CRuntimeClass*> CRuntimeClass::AllNamed(std::string_view name) {
-    return ClassRegistry::Get().Named(std::string(name));
+    return ClassRegistry::Get().Named(name);
 }
 
 const CRuntimeClass* CRuntimeClass::FromName(std::string_view name) {
@@ -78,14 +89,18 @@ CRuntimeClassRegistrar::CRuntimeClassRegistrar(const CRuntimeClass* cls) : m_pCl
     ClassRegistry::Get().Add(cls);
 }
 
-CRuntimeClassRegistrar::~CRuntimeClassRegistrar() { ClassRegistry::Get().Remove(m_pClass); }
+CRuntimeClassRegistrar::~CRuntimeClassRegistrar() {
+    ClassRegistry::Get().Remove(m_pClass);
+}
 
 const CRuntimeClass* CObject::GetThisClass() {
     static const CRuntimeClass rc{"CObject", nullptr, nullptr, TB_LIBRARY_NAMESPACE};
     return &rc;
 }
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CObject::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 bool CObject::IsKindOf(const CRuntimeClass* cls) const {
     return GetRuntimeClass()->IsDerivedFrom(cls);

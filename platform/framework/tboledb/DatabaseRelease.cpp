@@ -1,14 +1,18 @@
 #include "tboledb/DatabaseRelease.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
-#include "tboledb/SqlText.h"
+#include "tboledb/SqlRowView.h"
 #include "tboledb/SqlScripts.h"
+#include "tboledb/SqlStatement.h"
+#include "tboledb/SqlText.h"
 #include "tboledb/SqlTransaction.h"
 #include "tboledb/StoredRecordUses.h"
 
@@ -19,6 +23,17 @@ std::string Literal(const DbValue& value) {
     std::string out = "'";
     for (char c : std::get<std::string>(value)) out += c == '\'' ? std::string("''") : std::string(1, c);
     return out + "'";
+}
+
+// A column a record stores, named as the record names it.
+struct ReleaseColumn {
+    std::string_view table;
+    std::string_view column;
+};
+
+bool ReleaseColumnBefore(const ReleaseColumn& a, const ReleaseColumn& b) {
+    if (const int table = CompareNoCase(a.table, b.table)) return table < 0;
+    return CompareNoCase(a.column, b.column) < 0;
 }
 
 const char* SqlType(WORD dataType) {
@@ -128,21 +143,39 @@ std::vector<std::unique_ptr<SqlRecord>> DatabaseRelease::Tables(
     return tables;
 }
 
-bool DatabaseRelease::HasEveryColumn(const SqlRecord& record) {
-    std::set<std::string> existing;
-    for (const auto& row : m_Connection.Query("SELECT name FROM pragma_table_info(?)", {record.GetTableName()}))
-        existing.insert(ToUpper(std::get<std::string>(row.front())));
-    for (const auto& column : record.GetColumns())
-        if (!column.local && !existing.count(ToUpper(column.name))) return false;
-    return true;
+bool DatabaseRelease::HasEveryColumn(const std::vector<std::unique_ptr<SqlRecord>>& tables) {
+    // Asked at every start of every command: the schema's columns are walked once, against the
+    // records' columns sorted by table and name, as SQLite compares names. No record is stored
+    // in a virtual table, whose columns its module, maybe not loaded here, would have to give.
+    std::vector<ReleaseColumn> wanted;
+    for (const auto& table : tables)
+        for (const auto& column : table->GetColumns())
+            if (!column.local) wanted.push_back({table->GetTableName(), column.name});
+    std::sort(wanted.begin(), wanted.end(), ReleaseColumnBefore);
+    std::vector<bool> stored(wanted.size(), false);
+    DbValue table;
+    DbValue column;
+    m_Connection
+        .Prepare(
+            "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+            "WHERE m.type = 'table' AND m.sql NOT LIKE 'CREATE VIRTUAL TABLE%'")
+        ->ForEachRow({}, [&](const SqlRowView& row) {
+            row.ReadValue(0, table);
+            row.ReadValue(1, column);
+            const ReleaseColumn found{std::get<std::string>(table), std::get<std::string>(column)};
+            const auto [first, last] =
+                std::equal_range(wanted.begin(), wanted.end(), found, ReleaseColumnBefore);
+            for (auto it = first; it != last; ++it) stored[it - wanted.begin()] = true;
+            return true;
+        });
+    return std::find(stored.begin(), stored.end(), false) == stored.end();
 }
 
 std::optional<std::vector<DatabaseRelease::Result>> DatabaseRelease::CurrentResults(
     const std::vector<Module>& modules) {
     if (m_Connection.Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'TB_DBMark'").empty())
         return std::nullopt;
-    for (const auto& table : Tables(modules))
-        if (!HasEveryColumn(*table)) return std::nullopt;
+    if (!HasEveryColumn(Tables(modules))) return std::nullopt;
     std::vector<Result> results;
     for (const Module& m : modules) {
         const std::string application = m.library.GetApplicationName();

@@ -41,12 +41,14 @@ public:
     // Stored release and revision of a module; -1 and -1 when it was never recorded.
     std::pair<int, int> GetStored(const std::string& application, const std::string& module);
 
-    static std::string ColumnDefinition(const SqlRecord::Column& column, const DbValue& defaultValue);
+    static std::string ColumnDefinition(const SqlRecord::Column& column,
+                                        const DbValue& defaultValue);
 
 private:
     // The results when nothing is to be done; empty when something is.
     std::optional<std::vector<Result>> CurrentResults(const std::vector<Module>& modules);
-    bool HasEveryColumn(const SqlRecord& record);
+    // Whether the table of each record has every column the record stores.
+    bool HasEveryColumn(const std::vector<std::unique_ptr<SqlRecord>>& tables);
     // Each catalogued table and each table a module owns.
     std::vector<std::unique_ptr<SqlRecord>> Tables(const std::vector<Module>& modules) const;
     void EnsureMarkTable();

@@ -85,7 +85,13 @@ FieldRange& FieldRange::TimeOfDay() {
 }
 
 std::string FieldRange::KeyOf(const std::string& table, const std::string& column) {
-    return ToUpper(table + "." + column);
+    // Built for every column of every record a save checks: joined without temporaries.
+    std::string key;
+    key.reserve(table.size() + 1 + column.size());
+    key += table;
+    key += '.';
+    key += column;
+    return ToUpper(key);
 }
 
 std::string FieldRange::Describe() const {

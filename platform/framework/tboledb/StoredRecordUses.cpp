@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tboledb/RecordReference.h"
@@ -16,9 +17,14 @@ constexpr const char* kTable = "TB_RecordUses";
 constexpr char kField = '\t';
 
 std::string UseFieldsJoined(const std::vector<std::string>& parts, char separator) {
+    size_t size = parts.size();
+    for (const std::string& part : parts) size += part.size();
     std::string joined;
-    for (size_t i = 0; i < parts.size(); ++i)
-        joined += (i ? std::string(1, separator) : "") + parts[i];
+    joined.reserve(size);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) joined += separator;
+        joined += parts[i];
+    }
     return joined;
 }
 
@@ -135,28 +141,43 @@ bool StoredRecordUses::HasTable(const std::string& name) {
                 .empty();
 }
 
-std::vector<StoredRecordUses::Line> StoredRecordUses::Kept() {
-    std::vector<Line> lines;
-    if (!HasTable(kTable)) return lines;
-    for (const auto& row :
-         m_Connection.Query(std::string("SELECT \"Library\", \"Declaration\" FROM ") + kTable +
-                            " ORDER BY \"Library\", \"Position\""))
-        lines.push_back({std::get<std::string>(row[0]), std::get<std::string>(row[1])});
-    return lines;
+std::set<std::string> StoredRecordUses::LoadedLibraries() const {
+    const SqlCatalog& catalog = m_Connection.GetCatalog();
+    std::set<std::string> libraries(catalog.GetKindLibraries().begin(),
+                                    catalog.GetKindLibraries().end());
+    libraries.insert(catalog.GetReferenceLibraries().begin(),
+                     catalog.GetReferenceLibraries().end());
+    libraries.erase(std::string());
+    return libraries;
+}
+
+const std::vector<StoredRecordUses::Line>& StoredRecordUses::Kept() {
+    if (m_Kept) return *m_Kept;
+    m_Kept.emplace();
+    if (!HasTable(kTable)) return *m_Kept;
+    for (auto& row : m_Connection.Query(std::string("SELECT \"Library\", \"Declaration\" FROM ") +
+                                        kTable + " ORDER BY \"Library\", \"Position\""))
+        m_Kept->push_back(
+            {std::move(std::get<std::string>(row[0])), std::move(std::get<std::string>(row[1]))});
+    return *m_Kept;
 }
 
 bool StoredRecordUses::IsCurrent() {
-    const std::vector<Line> loaded = Loaded();
-    std::set<std::string> libraries;
-    for (const Line& line : loaded) libraries.insert(line.library);
-    std::vector<std::string> kept;
+    std::vector<Line> now = Loaded();
+    const std::set<std::string> libraries = LoadedLibraries();
+    std::vector<const Line*> kept;
     for (const Line& line : Kept())
-        if (libraries.count(line.library)) kept.push_back(line.library + kField + line.text);
-    std::vector<std::string> now;
-    for (const Line& line : loaded) now.push_back(line.library + kField + line.text);
-    std::sort(kept.begin(), kept.end());
-    std::sort(now.begin(), now.end());
-    return kept == now;
+        if (libraries.count(line.library)) kept.push_back(&line);
+    if (kept.size() != now.size()) return false;
+    const auto byLibraryAndText = [](const Line& a, const Line& b) {
+        return std::tie(a.library, a.text) < std::tie(b.library, b.text);
+    };
+    std::sort(kept.begin(), kept.end(),
+              [&](const Line* a, const Line* b) { return byLibraryAndText(*a, *b); });
+    std::sort(now.begin(), now.end(), byLibraryAndText);
+    for (size_t i = 0; i < now.size(); ++i)
+        if (kept[i]->library != now[i].library || kept[i]->text != now[i].text) return false;
+    return true;
 }
 
 void StoredRecordUses::Store() {
@@ -165,9 +186,8 @@ void StoredRecordUses::Store() {
                                "NOT NULL, \"Declaration\" TEXT NOT NULL, PRIMARY KEY (\"Library\", "
                                "\"Position\"))");
     const std::vector<Line> loaded = Loaded();
-    std::set<std::string> libraries;
-    for (const Line& line : loaded) libraries.insert(line.library);
-    for (const std::string& library : libraries)
+    m_Kept.reset();
+    for (const std::string& library : LoadedLibraries())
         m_Connection.Execute(std::string("DELETE FROM ") + kTable + " WHERE \"Library\" = ?",
                              {library});
     long long position = 0;
@@ -179,8 +199,7 @@ void StoredRecordUses::Store() {
 
 void StoredRecordUses::DeclareLeftOut() {
     SqlCatalog& catalog = m_Connection.GetCatalog();
-    std::set<std::string> loaded;
-    for (const Line& line : Loaded()) loaded.insert(line.library);
+    const std::set<std::string> loaded = LoadedLibraries();
     for (const Line& line : Kept()) {
         if (loaded.count(line.library)) continue;
         if (!DeclareLine(catalog, line.library, line.text)) continue;

@@ -2,6 +2,8 @@
 // What names what, kept in the company as each library last declared it ("TB_RecordUses"). A
 // command run with part of the libraries (`--manifest`) still holds the rows of the others'
 // tables: a deletion must read their uses too, or it deletes a record those rows name.
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,12 @@ private:
         std::string text;
     };
     std::vector<Line> Loaded() const;
-    std::vector<Line> Kept();
+    // The libraries that declared a kind or a reference.
+    std::set<std::string> LoadedLibraries() const;
+    // Read once, until Store changes them.
+    const std::vector<Line>& Kept();
     bool HasTable(const std::string& name);
 
     SqlConnection& m_Connection;
+    std::optional<std::vector<Line>> m_Kept;
 };

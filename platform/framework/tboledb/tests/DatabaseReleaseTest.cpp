@@ -141,6 +141,24 @@ TEST_F(DatabaseReleaseTest, ScriptsRunWhenTheReleaseOrRevisionChanges) {
     EXPECT_EQ(db().Query("SELECT Code FROM V_Codes").size(), 1u);
 }
 
+// A company at every release is only read at a start; a column its table lost since is still
+// noticed, whatever the case the table's columns are named in, and added back.
+TEST_F(DatabaseReleaseTest, AColumnATableLostIsAddedBackAtTheNextStart) {
+    ASSERT_TRUE(db().RegisterCatalogEntry("", CTBNamespace("Table.Test.Sample.Dbl.TS_Sample"),
+                                          RUNTIME_CLASS(TSample), SqlCatalog::TABLE));
+    Release(1);
+    const auto columns = ColumnsOf(db(), "TS_Sample");
+    db().ExecuteScript("ALTER TABLE TS_Sample RENAME COLUMN Description TO DESCR");
+    db().ExecuteScript("ALTER TABLE TS_Sample RENAME COLUMN DESCR TO DESCRIPTION");
+    EXPECT_FALSE(Release(1)[0].upgraded);
+    EXPECT_EQ(ColumnsOf(db(), "TS_Sample").size(), columns.size());
+
+    db().ExecuteScript("ALTER TABLE TS_Sample DROP COLUMN Qty");
+    ASSERT_EQ(ColumnsOf(db(), "TS_Sample").size(), columns.size() - 1);
+    Release(1);
+    EXPECT_EQ(ColumnsOf(db(), "TS_Sample").size(), columns.size());
+}
+
 TEST_F(DatabaseReleaseTest, TablesOwnedOutsideTheCatalogAreCreatedBeforeTheScripts) {
     SqlScripts::AddTable("Library.Test.Sample.Dbl", RUNTIME_CLASS(TSample));
     SqlScripts::Add(
