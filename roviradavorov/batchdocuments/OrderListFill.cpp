@@ -176,8 +176,8 @@ int OrderListFill::Run() {
     return added;
 }
 
-// The lines of all the rows' orders are read at once, not order by order; the digest of each
-// order's lines is kept as they are read, for the run to compare with.
+// The rows' orders' lines are read a lot of orders at a time, not order by order; the digest of
+// each order's lines is kept as they are read, for the run to compare with.
 void OrderListFill::Weigh(const std::vector<long>& listed) {
     BDWizardCargoPlan& w = m_Wizard;
     struct Load {
