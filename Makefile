@@ -3,7 +3,8 @@
 #   make demo    set up, build, and create a company database (company.db) in this folder
 #   make test    set up, build, and run every test, then the same in build-asan/ with the
 #                sanitizers (make test-plain and make test-asan run one side alone)
-#   make bench   set up, build with the benchmarks (build-bench/), and run them
+#   make bench   set up, build with the benchmarks (build-bench/), and run every one of them,
+#                naming at the end each that failed
 #
 # Each target installs the missing Debian packages (scripts/setup.sh), configures CMake with
 # Ninja in Release (no debug information) when the build folder is not configured yet, and
@@ -133,13 +134,15 @@ bench:
 
 run-bench: build-bench
 	@$(call SUMMARY,$(BENCH_DIR))
-	@shopt -s nullglob; found=0; \
+	@shopt -s nullglob; found=0; failed=(); \
 	for b in $(BENCH_DIR)/bin/*_bench; do \
 	  [[ -f $$b && -x $$b ]] || continue; \
 	  found=1; echo "==> $$b"; \
-	  $(TIMED) "$$(basename $$b)" "$$b"; \
+	  $(TIMED) "$$(basename $$b)" "$$b" || failed+=("$$(basename $$b)"); \
 	done; \
-	if [[ $$found -eq 0 ]]; then echo "No benchmarks yet: $(BENCH_DIR)/bin/ has no *_bench program."; fi
+	if [[ $$found -eq 0 ]]; then echo "No benchmarks yet: $(BENCH_DIR)/bin/ has no *_bench program."; fi; \
+	if [[ $${#failed[@]} -gt 0 ]]; then \
+	  echo "$${#failed[@]} benchmark(s) failed: $${failed[*]}"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR)
