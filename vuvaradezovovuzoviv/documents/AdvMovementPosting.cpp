@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "tbgeneric/DataBool.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
@@ -78,17 +79,17 @@ std::vector<long> AdvMovementPosting::Movements() const {
     return ids;
 }
 
-bool AdvMovementPosting::IsKeptByHand() const {
-    if (m_SaleDocId.IsEmpty()) return false;
+long AdvMovementPosting::KeptByHand(CAbstractFormDoc* caller, const DataLng& saleDocId) {
+    if (saleDocId.IsEmpty()) return 0;
     TAdvMaterialHead movement;
-    SqlTable table(&movement, m_pCaller->GetReadOnlySqlSession());
+    SqlTable table(&movement, caller->GetReadOnlySqlSession());
     table.Open();
-    table.Select(movement.IsManual);
-    table.AddFilterKey(movement.Document_Id, "P1", m_SaleDocId);
+    table.Select(movement.Material_Id);
+    table.AddFilterKey(movement.Document_Id, "P1", saleDocId);
+    table.AddFilterKey(movement.IsManual, "P2", DataBool(true));
+    table.AddSortColumn(movement.Material_Id);
     table.Query();
-    for (; !table.IsEOF(); table.MoveNext())
-        if (movement.IsManual) return true;
-    return false;
+    return table.IsEOF() ? 0 : static_cast<std::int32_t>(movement.Material_Id);
 }
 
 long AdvMovementPosting::Post() {
@@ -106,6 +107,7 @@ long AdvMovementPosting::Post() {
         return 0;
     }
     FillAdvHead(*adm->GetHeader(), m_Header, m_Summary);
+    adm->GetHeader()->IsManual = false;
     for (const Line& line : m_Lines) {
         TAdvMaterialDetail* movement = adm->AddaLine();
         if (!movement) return 0;
@@ -136,6 +138,7 @@ bool AdvMovementPosting::MarkLink(long materialId) {
     pacttables::TAdvDocument* link = links.GetRecord();
     link->Material_Id = static_cast<std::int32_t>(materialId);
     link->IsExecuted = materialId != 0;
+    link->IsManual = false;
     if (materialId == 0) {
         link->MaterialDate.Clear();
     } else {

@@ -27,11 +27,14 @@ public:
     bool IsAdvertising() const;
     // The movements that name the document, oldest first.
     std::vector<long> Movements() const;
-    // A movement naming the document was made or saved in its own window: it is kept by hand.
-    bool IsKeptByHand() const;
+    // The movement naming the document that a person keeps by hand (saved in its own window,
+    // which records it on the movement as it is saved); 0 when none is.
+    long KeptByHand() const { return KeptByHand(m_pCaller, m_SaleDocId); }
+    static long KeptByHand(CAbstractFormDoc* caller, const DataLng& saleDocId);
     // Makes the document's movement, or makes again the one it has (header and lines) from the
     // document as stored, and marks the document's link row. A further movement naming the
-    // document goes. The movement's id; 0 when it failed.
+    // document goes. What it makes is the program's, a movement kept by hand made again too.
+    // The movement's id; 0 when it failed.
     long Post();
     // Every movement naming the document goes; its link row, while it has one, no longer
     // names them.
