@@ -1,5 +1,6 @@
 #include "vuvaradezovovuzoviv/documents/AdvMovementPosting.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "tbgeneric/DataBool.h"
@@ -64,7 +65,7 @@ bool AdvMovementPosting::IsAdvertising() const {
     return false;
 }
 
-std::vector<long> AdvMovementPosting::Movements() const {
+std::vector<long> AdvMovementPosting::Movements(bool byHand) const {
     std::vector<long> ids;
     if (m_SaleDocId.IsEmpty()) return ids;
     TAdvMaterialHead movement;
@@ -72,6 +73,7 @@ std::vector<long> AdvMovementPosting::Movements() const {
     table.Open();
     table.Select(movement.Material_Id);
     table.AddFilterKey(movement.Document_Id, "P1", m_SaleDocId);
+    if (byHand) table.AddFilterKey(movement.IsManual, "P2", DataBool(true));
     table.AddSortColumn(movement.Material_Id);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())
@@ -125,6 +127,15 @@ bool AdvMovementPosting::Remove() {
     return MarkLink(0);
 }
 
+bool AdvMovementPosting::Keep(long kept) {
+    const std::vector<long> byHand = Movements(true);
+    for (const long id : Movements()) {
+        if (std::find(byHand.begin(), byHand.end(), id) != byHand.end()) continue;
+        if (!DeleteMovement(id)) return false;
+    }
+    return MarkLink(kept, true);
+}
+
 bool AdvMovementPosting::DeleteMovement(long materialId) {
     const AdvMovementRun adm(m_pCaller);
     if (!adm.Get()) return false;
@@ -132,13 +143,14 @@ bool AdvMovementPosting::DeleteMovement(long materialId) {
     return adm->ADMFetchDocument() && adm->ADMDeleteDocument();
 }
 
-bool AdvMovementPosting::MarkLink(long materialId) {
+bool AdvMovementPosting::MarkLink(long materialId, bool byHand) {
     pacttables::TUAdvDocument links(m_pCaller);
     if (links.FindRecord(m_SaleDocId, false) != TableReader::FOUND) return true;
     pacttables::TAdvDocument* link = links.GetRecord();
     link->Material_Id = static_cast<std::int32_t>(materialId);
     link->IsExecuted = materialId != 0;
-    link->IsManual = false;
+    link->IsManual = byHand;
+    if (byHand) return links.UpdateRecord();
     if (materialId == 0) {
         link->MaterialDate.Clear();
     } else {

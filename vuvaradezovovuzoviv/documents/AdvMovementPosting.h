@@ -25,8 +25,8 @@ public:
     bool IsStored() const { return m_bStored; }
     // A stored line makes a movement (MakesMovement).
     bool IsAdvertising() const;
-    // The movements that name the document, oldest first.
-    std::vector<long> Movements() const;
+    // The movements that name the document (those kept by hand alone: `byHand`), oldest first.
+    std::vector<long> Movements(bool byHand = false) const;
     // The movement naming the document that a person keeps by hand (saved in its own window,
     // which records it on the movement as it is saved); 0 when none is.
     long KeptByHand() const { return KeptByHand(m_pCaller, m_SaleDocId); }
@@ -39,6 +39,9 @@ public:
     // Every movement naming the document goes; its link row, while it has one, no longer
     // names them.
     bool Remove();
+    // The movement `kept` by hand stays the document's: a further movement naming the document
+    // that nobody keeps by hand goes, and the link row names `kept`.
+    bool Keep(long kept);
 
 private:
     struct Line {
@@ -47,7 +50,7 @@ private:
     };
     void Read();
     bool DeleteMovement(long materialId);
-    bool MarkLink(long materialId);
+    bool MarkLink(long materialId, bool byHand = false);
 
     CAbstractFormDoc* m_pCaller;
     DataLng m_SaleDocId;

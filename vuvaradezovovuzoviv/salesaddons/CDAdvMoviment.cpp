@@ -139,28 +139,31 @@ long CDAdvMoviment::MovementKeptByHand() const {
 // away unasked, whatever the edit changed; only the document's deletion takes it.
 bool CDAdvMoviment::FollowKept(pactforms::AdvMovementPosting& posting, long kept, bool rebuild) {
     CDiagnostic* messages = m_pMasterDoc->GetMessages();
-    if (!posting.IsAdvertising()) {
+    const bool advertising = posting.IsAdvertising();
+    if (rebuild && advertising) {
+        if (!Posted(posting)) return false;
+        messages->Add(cwsprintf(_TB("Il movimento del materiale pubblicitario %ld, inserito a "
+                                    "mano, è stato rifatto dal documento, come richiesto.")
+                                    .c_str(),
+                                kept),
+                      CDiagnostic::TYPE_INFO);
+        return true;
+    }
+    if (!posting.Keep(kept)) return false;
+    KeepMaterialId(kept);
+    if (!advertising) {
         messages->Add(
             _TB("Il movimento del materiale pubblicitario inserito a mano resta, anche se il "
                 "documento non ha più righe di materiale pubblicitario."),
             CDiagnostic::TYPE_WARNING);
         return true;
     }
-    if (!rebuild) {
-        messages->Add(cwsprintf(_TB("Il movimento del materiale pubblicitario %ld, inserito a "
-                                    "mano, resta com'è: per rifarlo dal documento spuntare "
-                                    "\"Materiale Pubblicitario\" al salvataggio.")
-                                    .c_str(),
-                                kept),
-                      CDiagnostic::TYPE_WARNING);
-        return true;
-    }
-    if (!Posted(posting)) return false;
     messages->Add(cwsprintf(_TB("Il movimento del materiale pubblicitario %ld, inserito a mano, "
-                                "è stato rifatto dal documento, come richiesto.")
+                                "resta com'è: per rifarlo dal documento spuntare \"Materiale "
+                                "Pubblicitario\" al salvataggio.")
                                 .c_str(),
                             kept),
-                  CDiagnostic::TYPE_INFO);
+                  CDiagnostic::TYPE_WARNING);
     return true;
 }
 

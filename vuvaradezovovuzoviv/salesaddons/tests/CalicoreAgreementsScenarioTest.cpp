@@ -533,25 +533,40 @@ TEST_F(CalicoreAgreementsScenarioTest, AnInvoiceHasOneMovementAndTakesAllItsMove
               0);
 }
 
-// An edit of an invoice with two movements (an older release's) keeps one, made again.
+// An edit of an invoice with two movements (an older release's) leaves it one: made again when
+// nobody keeps one by hand, the one kept by hand otherwise.
 TEST_F(CalicoreAgreementsScenarioTest, AnEditLeavesTheInvoiceOneMovement) {
     ASSERT_NO_FATAL_FAILURE(Masters());
     ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
         "lines": [{"Item": "FRIGO", "Qty": 35}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Customer": "C001",
-        "QV_AdvMaterial_DocDate": "2026-03-02"},
-        "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    Query(
-        "UPDATE QV_AdvMaterial SET Document_Id = 1, DocNo = '1', DocType = 3407874 WHERE "
-        "Material_Id = 2");
-    Query("UPDATE QV_AdvMaterialDetail SET Document_Id = 1, DocNo = '1' WHERE Material_Id = 2");
+    // A second movement named after the invoice, kept by hand or not.
+    const auto second = [&](bool byHand) {
+        run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Customer": "C001",
+            "QV_AdvMaterial_DocDate": "2026-03-02"},
+            "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        Query(
+            "UPDATE QV_AdvMaterial SET Document_Id = 1, DocNo = '1', DocType = 3407874, "
+            "IsManual = " +
+            std::to_string(byHand ? 1 : 0) + " WHERE Material_Id = 2");
+        Query("UPDATE QV_AdvMaterialDetail SET Document_Id = 1, DocNo = '1' WHERE Material_Id = 2");
+    };
+    ASSERT_NO_FATAL_FAILURE(second(false));
     run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 150}]})", "--key SaleDocId=1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Query("SELECT Material_Id FROM QV_AdvMaterial"), (Rows{{1LL}}));
     EXPECT_EQ(Movement(), (Rows{{1LL, "FRIGO", kAccrues, 150.0, 7500.0, 20.0}}));
     EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}}));
+
+    ASSERT_NO_FATAL_FAILURE(second(true));
+    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 35}]})", "--key SaleDocId=1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("pubblicitario 2, inserito a mano, resta com'è"));
+    EXPECT_EQ(Query("SELECT Material_Id FROM QV_AdvMaterial"), (Rows{{2LL}}));
+    EXPECT_EQ(Movement(), (Rows{{1LL, "GADGET", kAccrues + 2, 1.0, 4.0, 0.0}}));
+    EXPECT_EQ(Query("SELECT IsExecuted, Material_Id, IsManual FROM QV_AdvDocument"),
+              (Rows{{1LL, 2LL, 1LL}}));
 }
 
 // A category by quantity counts the item's base units, whatever unit the line is typed in: 4
