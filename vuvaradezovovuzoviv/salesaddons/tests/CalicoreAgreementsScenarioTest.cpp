@@ -616,29 +616,39 @@ TEST_F(CalicoreAgreementsScenarioTest, AMovementKeptByHandStaysUntilAnEditAsksFo
             "lines": [{"Item": "FRIGO", "Qty": 35}], "operations": {"AdvertisingMaterial": false}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
-    // Each step killed before its commit leaves the company as it was; then it runs.
-    const auto step = [this](const std::string& args, const std::string& json) {
-        std::ofstream(folder / "step.json") << json;
-        const std::string line = args + " --db " + Db() + " --json '" +
-                                 (folder / "step.json").string() + "' --date 2026-03-20";
-        const Rows before = Dump();
-        setenv("CALICORE_TEST_KILL", "commit:1", 1);
-        const ProgramRun killed = Calicore(line);
-        unsetenv("CALICORE_TEST_KILL");
-        EXPECT_NE(killed.exitCode, 0) << args << killed.output;
-        EXPECT_EQ(Calicore("init --db " + Db()).exitCode, 0);
-        EXPECT_EQ(Dump(), before) << args << ": killed before its commit";
-        return Calicore(line);
-    };
-    const auto edit = [&](const std::string& json) {
-        return step(std::string("doc ") + kInvoiceNs + " --key SaleDocId=1", json);
-    };
     const std::string kept =
         "SELECT h.Material_Id, h.IsManual, h.DocDate, h.TotTaxableAmount, d.Qty, d.Matured, "
         "l.IsManual, l.IsExecuted, l.Material_Id FROM QV_AdvMaterial h JOIN QV_AdvMaterialDetail "
         "d ON d.Material_Id = h.Material_Id JOIN QV_AdvDocument l ON l.Document_Id = "
         "h.Document_Id WHERE h.Document_Id = 1";
     const Rows byHand{{1LL, 1LL, "2026-03-02 00:00:00", 1750.0, 35.0, 99.0, 1LL, 1LL, 1LL}};
+    // Each step killed before its first commit leaves the company as it was, killed before a
+    // later one (an invoice's empties postings) what it committed, the hand credit untouched;
+    // then it runs.
+    const auto step = [&](const std::string& args, const std::string& json, int commits = 1) {
+        std::ofstream(folder / "step.json") << json;
+        const std::string line = args + " --db " + Db() + " --json '" +
+                                 (folder / "step.json").string() + "' --date 2026-03-20";
+        const Rows before = Dump();
+        for (int commit = 1; commit <= commits; ++commit) {
+            SCOPED_TRACE(args + " killed before commit " + std::to_string(commit));
+            setenv("CALICORE_TEST_KILL", ("commit:" + std::to_string(commit)).c_str(), 1);
+            const ProgramRun killed = Calicore(line);
+            unsetenv("CALICORE_TEST_KILL");
+            EXPECT_NE(killed.exitCode, 0) << killed.output;
+            EXPECT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+            if (commit == 1) {
+                EXPECT_EQ(Dump(), before);
+            }
+            if (Count("QV_AdvMaterial WHERE Document_Id = 1") > 0) {
+                EXPECT_EQ(Query(kept), byHand);
+            }
+        }
+        return Calicore(line);
+    };
+    const auto edit = [&](const std::string& json, int commits) {
+        return step(std::string("doc ") + kInvoiceNs + " --key SaleDocId=1", json, commits);
+    };
 
     // A credit of 99 typed for invoice 1 in the movement's window.
     ProgramRun run = step(std::string("doc ") + kMovementNs, R"({"header": {
@@ -664,7 +674,7 @@ TEST_F(CalicoreAgreementsScenarioTest, AMovementKeptByHandStaysUntilAnEditAsksFo
     for (const char* change : {R"({"header": {"ERP_SaleDoc_DocumentDate": "2026-03-05"}})",
                                R"({"lines": [{"row": 1, "Qty": 150}]})"}) {
         SCOPED_TRACE(change);
-        run = edit(change);
+        run = edit(change, 2);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr("Il movimento del materiale pubblicitario 1, inserito "
                                           "a mano, resta com'è"));
@@ -675,7 +685,7 @@ TEST_F(CalicoreAgreementsScenarioTest, AMovementKeptByHandStaysUntilAnEditAsksFo
 
     // Ticked on an edit, it makes the movement again from the invoice as stored: the program's
     // from then on.
-    run = edit(R"({"operations": {"AdvertisingMaterial": true}})");
+    run = edit(R"({"operations": {"AdvertisingMaterial": true}})", 1);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Il movimento del materiale pubblicitario 1, inserito a "
                                       "mano, è stato rifatto dal documento, come richiesto."));
