@@ -518,6 +518,24 @@ TEST_F(CalicoreAgreementsScenarioTest, AnInvoiceHasOneMovementAndTakesAllItsMove
     b.join();
     EXPECT_EQ(std::multiset<int>({first, other}), std::multiset<int>({0, 1}));
     EXPECT_EQ(Count("QV_AdvMaterial WHERE Document_Id = 2"), 1);
+    const std::string links =
+        "SELECT l.Document_Id, l.IsExecuted, l.IsManual, l.Material_Id = m.Material_Id FROM "
+        "QV_AdvDocument l LEFT JOIN QV_AdvMaterial m ON m.Document_Id = 2 WHERE l.Document_Id "
+        "IN (2, 3) ORDER BY l.Document_Id";
+    EXPECT_EQ(Query(links), (Rows{{2LL, 1LL, 1LL, 1LL}})) << "its link names it, kept by hand";
+
+    // Named after a third invoice in its window, it leaves the second one free again.
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}], "operations": {"AdvertisingMaterial": false}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string moved = std::to_string(std::get<long long>(
+        Query("SELECT Material_Id FROM QV_AdvMaterial WHERE Document_Id = 2")[0][0]));
+    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_DocNo": "3"}})",
+              "--key Material_Id=" + moved);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Document_Id, IsExecuted, IsManual, Material_Id FROM QV_AdvDocument "
+                    "WHERE Document_Id IN (2, 3) ORDER BY Document_Id"),
+              (Rows{{2LL, 0LL, 0LL, 0LL}, {3LL, 1LL, 1LL, std::stoll(moved)}}));
 
     // A company where the invoice has two movements, as an older release let the window make.
     Query(
