@@ -710,11 +710,34 @@ TEST_F(CalicoreAgreementsScenarioTest, AMovementKeptByHandStaysUntilAnEditAsksFo
     EXPECT_EQ(Query(kept),
               (Rows{{1LL, 0LL, "2026-03-05 00:00:00", 7500.0, 150.0, 20.0, 0LL, 1LL, 1LL}}));
 
+    // Kept by hand again while an edit of the invoice, which read it as the program's, waits to
+    // save: the edit is refused as changed meanwhile, or leaves the hand credit as it is.
+    const auto line = [&](const std::string& args, const std::string& tag,
+                          const std::string& json) {
+        std::ofstream(folder / (tag + ".json")) << json;
+        return args + " --db " + Db() + " --date 2026-03-20 --json '" +
+               (folder / (tag + ".json")).string() + "'";
+    };
+    const MeetingRuns met =
+        RunCalicoreMeeting(line(std::string("doc ") + kInvoiceNs + " --key SaleDocId=1", "held",
+                                R"({"lines": [{"row": 1, "Qty": 35}]})"),
+                           1,
+                           line(std::string("doc ") + kMovementNs + " --key Material_Id=1", "other",
+                                R"({"header": {"QV_AdvMaterial_Notes": "concordato"},
+                 "lines": [{"row": 1, "Maturato": 77}]})"),
+                           folder / "gate");
+    ASSERT_TRUE(met.reached) << met.held.output;
+    ASSERT_EQ(met.other.exitCode, 0) << met.other.output;
+    if (met.held.exitCode != 0) {
+        EXPECT_THAT(met.held.output, HasSubstr("changed by another user"));
+    }
+    EXPECT_EQ(Query("SELECT h.IsManual, d.Matured FROM QV_AdvMaterial h JOIN QV_AdvMaterialDetail "
+                    "d ON d.Material_Id = h.Material_Id WHERE h.Document_Id = 1"),
+              (Rows{{1LL, 77.0}}))
+        << met.held.output;
+
     // Kept by hand for an invoice left without advertising lines, it stays and the save says so;
     // the invoice's deletion takes it.
-    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Notes": "concordato"}})",
-              "--key Material_Id=1");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
     run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Item": "BIRRA"}]})", "--key SaleDocId=1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("inserito a mano resta"));
