@@ -2,8 +2,8 @@
 // The advertising movement of a sales document as the document is stored: its header, totals
 // and lines are read back from the company, so that the save that enters or changes the
 // document and the generation batch post one and the same movement. A document has at most
-// one movement; a movement that no longer has a document, or whose document no longer makes
-// one, goes.
+// one movement; a movement that no longer has a document goes, and so does one whose document
+// no longer makes one, unless a person keeps it by hand.
 #include <vector>
 
 #include "erp/sales/TSaleDoc.h"
