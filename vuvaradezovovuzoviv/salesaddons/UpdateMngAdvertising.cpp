@@ -62,7 +62,8 @@ bool UpdateMngAdvertising::ExtraRegistra() {
 bool UpdateMngAdvertising::ExtraAggiorna() {
     if (!IsInMode(CUiDocument::EDIT)) return true;
     // Unticked, the edit makes no movement where there was none, but one there is follows the
-    // document: it never keeps what the document no longer says.
+    // document: it never keeps what the document no longer says. A movement kept by hand is the
+    // exception: offered unticked, it is made again only when the person ticks the operation.
     return m_pOwner->UpdateAdvMaterial(m_bTicked, m_bTicked && m_bOfferedKept);
 }
 
