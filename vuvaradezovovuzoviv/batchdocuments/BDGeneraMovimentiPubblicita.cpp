@@ -136,6 +136,16 @@ bool BDGeneraMovimentiPubblicita::Genera(const TSaleDoc& header, std::string& fa
     return true;
 }
 
+// A movement kept by hand is the person's: the run leaves it as it is, and says so.
+void BDGeneraMovimentiPubblicita::LeaveKept(const TSaleDoc& header, long kept) {
+    GetMessages()->Add(
+        cwsprintf(_TB("Documento %s del cliente %s: il movimento del materiale pubblicitario "
+                      "%ld, inserito a mano, resta com'è.")
+                      .c_str(),
+                  header.DocNo.GetString().c_str(), header.CustSupp.GetString().c_str(), kept),
+        CDiagnostic::TYPE_INFO);
+}
+
 void BDGeneraMovimentiPubblicita::OnBatchExecute() {
     GetMessages()->ClearMessages();
     if (!CheckSelections()) return;
@@ -173,6 +183,13 @@ void BDGeneraMovimentiPubblicita::OnBatchExecute() {
             document = header.DocNo.GetString();
             TAdvDocument link;
             LinkRow(header, link);
+            // Read on the movement itself, whatever its link row says.
+            if (const long kept =
+                    pactforms::AdvMovementPosting::KeptByHand(this, header.SaleDocId)) {
+                LeaveKept(header, kept);
+                TotaleMovimentiGiaPresenti = TotaleMovimentiGiaPresenti + 1;
+                continue;
+            }
             if (link.IsExecuted || link.IsManual) {
                 TotaleMovimentiGiaPresenti = TotaleMovimentiGiaPresenti + 1;
                 continue;

@@ -1,8 +1,8 @@
 #pragma once
 // "GeneraMovimentiPubblicita": the advertising movements of the invoices, accompanying
 // invoices, credit notes and receipts of a period that have none, made by the code their
-// saves post them with. One transaction: a movement that cannot be made stores nothing of the
-// run.
+// saves post them with; a movement a person keeps by hand is left as it is. One transaction: a
+// movement that cannot be made stores nothing of the run.
 #include <string>
 
 #include "tbgeneric/DataBool.h"
@@ -58,6 +58,7 @@ private:
     // cannot be made.
     bool Genera(const erp::TSaleDoc& header, std::string& failure);
     bool LinkRow(const erp::TSaleDoc& header, pacttables::TAdvDocument& link);
+    void LeaveKept(const erp::TSaleDoc& header, long kept);
 
     erp::HKLCustSupp* m_pHKLCustStart = nullptr;
     erp::HKLCustSupp* m_pHKLCustEnd = nullptr;

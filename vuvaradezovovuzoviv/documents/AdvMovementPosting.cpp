@@ -1,7 +1,9 @@
 #include "vuvaradezovovuzoviv/documents/AdvMovementPosting.h"
 
+#include <algorithm>
 #include <cstdint>
 
+#include "tbgeneric/DataBool.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
@@ -63,7 +65,7 @@ bool AdvMovementPosting::IsAdvertising() const {
     return false;
 }
 
-std::vector<long> AdvMovementPosting::Movements() const {
+std::vector<long> AdvMovementPosting::Movements(bool byHand) const {
     std::vector<long> ids;
     if (m_SaleDocId.IsEmpty()) return ids;
     TAdvMaterialHead movement;
@@ -71,6 +73,7 @@ std::vector<long> AdvMovementPosting::Movements() const {
     table.Open();
     table.Select(movement.Material_Id);
     table.AddFilterKey(movement.Document_Id, "P1", m_SaleDocId);
+    if (byHand) table.AddFilterKey(movement.IsManual, "P2", DataBool(true));
     table.AddSortColumn(movement.Material_Id);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())
@@ -78,17 +81,17 @@ std::vector<long> AdvMovementPosting::Movements() const {
     return ids;
 }
 
-bool AdvMovementPosting::IsKeptByHand() const {
-    if (m_SaleDocId.IsEmpty()) return false;
+long AdvMovementPosting::KeptByHand(CAbstractFormDoc* caller, const DataLng& saleDocId) {
+    if (saleDocId.IsEmpty()) return 0;
     TAdvMaterialHead movement;
-    SqlTable table(&movement, m_pCaller->GetReadOnlySqlSession());
+    SqlTable table(&movement, caller->GetReadOnlySqlSession());
     table.Open();
-    table.Select(movement.IsManual);
-    table.AddFilterKey(movement.Document_Id, "P1", m_SaleDocId);
+    table.Select(movement.Material_Id);
+    table.AddFilterKey(movement.Document_Id, "P1", saleDocId);
+    table.AddFilterKey(movement.IsManual, "P2", DataBool(true));
+    table.AddSortColumn(movement.Material_Id);
     table.Query();
-    for (; !table.IsEOF(); table.MoveNext())
-        if (movement.IsManual) return true;
-    return false;
+    return table.IsEOF() ? 0 : static_cast<std::int32_t>(movement.Material_Id);
 }
 
 long AdvMovementPosting::Post() {
@@ -106,6 +109,7 @@ long AdvMovementPosting::Post() {
         return 0;
     }
     FillAdvHead(*adm->GetHeader(), m_Header, m_Summary);
+    adm->GetHeader()->IsManual = false;
     for (const Line& line : m_Lines) {
         TAdvMaterialDetail* movement = adm->AddaLine();
         if (!movement) return 0;
@@ -123,6 +127,15 @@ bool AdvMovementPosting::Remove() {
     return MarkLink(0);
 }
 
+bool AdvMovementPosting::Keep(long kept) {
+    const std::vector<long> byHand = Movements(true);
+    for (const long id : Movements()) {
+        if (std::find(byHand.begin(), byHand.end(), id) != byHand.end()) continue;
+        if (!DeleteMovement(id)) return false;
+    }
+    return MarkLink(kept, true);
+}
+
 bool AdvMovementPosting::DeleteMovement(long materialId) {
     const AdvMovementRun adm(m_pCaller);
     if (!adm.Get()) return false;
@@ -130,12 +143,14 @@ bool AdvMovementPosting::DeleteMovement(long materialId) {
     return adm->ADMFetchDocument() && adm->ADMDeleteDocument();
 }
 
-bool AdvMovementPosting::MarkLink(long materialId) {
+bool AdvMovementPosting::MarkLink(long materialId, bool byHand) {
     pacttables::TUAdvDocument links(m_pCaller);
     if (links.FindRecord(m_SaleDocId, false) != TableReader::FOUND) return true;
     pacttables::TAdvDocument* link = links.GetRecord();
     link->Material_Id = static_cast<std::int32_t>(materialId);
     link->IsExecuted = materialId != 0;
+    link->IsManual = byHand;
+    if (byHand) return links.UpdateRecord();
     if (materialId == 0) {
         link->MaterialDate.Clear();
     } else {

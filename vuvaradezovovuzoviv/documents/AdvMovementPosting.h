@@ -2,8 +2,8 @@
 // The advertising movement of a sales document as the document is stored: its header, totals
 // and lines are read back from the company, so that the save that enters or changes the
 // document and the generation batch post one and the same movement. A document has at most
-// one movement; a movement that no longer has a document, or whose document no longer makes
-// one, goes.
+// one movement; a movement that no longer has a document goes, and so does one whose document
+// no longer makes one, unless a person keeps it by hand.
 #include <vector>
 
 #include "erp/sales/TSaleDoc.h"
@@ -25,17 +25,23 @@ public:
     bool IsStored() const { return m_bStored; }
     // A stored line makes a movement (MakesMovement).
     bool IsAdvertising() const;
-    // The movements that name the document, oldest first.
-    std::vector<long> Movements() const;
-    // A movement naming the document was made or saved in its own window: it is kept by hand.
-    bool IsKeptByHand() const;
+    // The movements that name the document (those kept by hand alone: `byHand`), oldest first.
+    std::vector<long> Movements(bool byHand = false) const;
+    // The movement naming the document that a person keeps by hand (saved in its own window,
+    // which records it on the movement as it is saved); 0 when none is.
+    long KeptByHand() const { return KeptByHand(m_pCaller, m_SaleDocId); }
+    static long KeptByHand(CAbstractFormDoc* caller, const DataLng& saleDocId);
     // Makes the document's movement, or makes again the one it has (header and lines) from the
     // document as stored, and marks the document's link row. A further movement naming the
-    // document goes. The movement's id; 0 when it failed.
+    // document goes. What it makes is the program's, a movement kept by hand made again too.
+    // The movement's id; 0 when it failed.
     long Post();
     // Every movement naming the document goes; its link row, while it has one, no longer
     // names them.
     bool Remove();
+    // The movement `kept` by hand stays the document's: a further movement naming the document
+    // that nobody keeps by hand goes, and the link row names `kept`.
+    bool Keep(long kept);
 
 private:
     struct Line {
@@ -44,7 +50,7 @@ private:
     };
     void Read();
     bool DeleteMovement(long materialId);
-    bool MarkLink(long materialId);
+    bool MarkLink(long materialId, bool byHand = false);
 
     CAbstractFormDoc* m_pCaller;
     DataLng m_SaleDocId;

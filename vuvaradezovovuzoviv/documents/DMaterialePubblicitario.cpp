@@ -6,11 +6,13 @@
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLSalesPeople.h"
+#include "erp/items/ConversionsUoM.h"
 #include "erp/items/TRItems.h"
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/HKLSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CMessages.h"
+#include "tbgeneric/DataQty.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
@@ -118,14 +120,20 @@ bool DMaterialePubblicitario::OnOkTransaction() {
     if (!header) return true;
     // Saved in its window, the movement is kept by hand from then on, however its edit began.
     const int mode = GetFormMode();
-    if ((mode == NEW || mode == EDIT) && !IsInUnattendedMode()) header->IsManual = true;
-    if (header->Document_Id.IsEmpty()) return true;
+    const bool byHand = (mode == NEW || mode == EDIT) && !IsInUnattendedMode();
+    if (byHand) header->IsManual = true;
+    if (!IsOnlyMovementOfItsDocument(*header)) return false;
+    return !byHand || RecordKeptByHand(*header);
+}
+
+bool DMaterialePubblicitario::IsOnlyMovementOfItsDocument(const TAdvMaterialHead& header) {
+    if (header.Document_Id.IsEmpty()) return true;
     TAdvMaterialHead other;
     SqlTable table(&other, GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterKey(other.Document_Id, "P1", header->Document_Id);
-    table.AddFilterKey(other.Material_Id, "P2", header->Material_Id, "<>");
+    table.AddFilterKey(other.Document_Id, "P1", header.Document_Id);
+    table.AddFilterKey(other.Material_Id, "P2", header.Material_Id, "<>");
     table.AddSortColumn(other.Material_Id);
     table.Query();
     if (table.IsEOF()) return true;
@@ -146,9 +154,41 @@ bool DMaterialePubblicitario::OnOkDelete() {
     if (links.FindRecord(header->Document_Id, true) != TableReader::FOUND) return true;
     pacttables::TAdvDocument* link = links.GetRecord();
     if (!link || !(link->Material_Id == header->Material_Id)) return true;
-    link->IsExecuted = false;
-    link->Material_Id.Clear();
-    link->MaterialDate.Clear();
+    FreeLink(*link);
+    return links.UpdateRecord();
+}
+
+void DMaterialePubblicitario::FreeLink(pacttables::TAdvDocument& link) {
+    link.IsExecuted = false;
+    link.IsManual = false;
+    link.Material_Id.Clear();
+    link.MaterialDate.Clear();
+}
+
+// The link rows say it too, so that every road that would make the movement again reads it: a
+// document this movement no longer names is freed, the one it names has it, kept by hand.
+bool DMaterialePubblicitario::RecordKeptByHand(const TAdvMaterialHead& header) {
+    pacttables::TAdvDocument link;
+    SqlTable others(&link, GetUpdatableSqlSession());
+    others.Open(true);
+    others.SelectAll();
+    others.AddFilterKey(link.Material_Id, "P1", header.Material_Id);
+    others.AddSortColumn(link.Document_Id);
+    others.Query();
+    for (; !others.IsEOF(); others.MoveNext()) {
+        if (link.Document_Id == header.Document_Id) continue;
+        others.Edit();
+        FreeLink(link);
+        others.Update();
+    }
+    if (header.Document_Id.IsEmpty()) return true;
+    pacttables::TUAdvDocument links(this);
+    if (links.FindRecord(header.Document_Id, true) != TableReader::FOUND) return true;
+    pacttables::TAdvDocument* named = links.GetRecord();
+    named->IsManual = true;
+    named->IsExecuted = true;
+    named->Material_Id = header.Material_Id;
+    named->MaterialDate = header.DocDate;
     return links.UpdateRecord();
 }
 
@@ -236,12 +276,21 @@ void DMaterialePubblicitario::DoImpostaMaturato(TAdvMaterialDetail* line) {
         std::vector<AdvBand> bands;
         for (; !table.IsEOF(); table.MoveNext())
             bands.push_back({band.UpTo, band.Matured, band.Every});
-        const double base =
-            quantity ? static_cast<double>(line->Qty) : static_cast<double>(line->TotDocument);
+        const double base = quantity ? BaseQuantity(*line) : static_cast<double>(line->TotDocument);
         line->Matured = AdvAccrual::Accrue(bands, base, quantity, category.cumulative);
     } catch (const SqlException&) {
         // The bands cannot be read: the line keeps its credit.
     }
+}
+
+// The bands count the item's base units, whatever unit the line was typed in: 4 boxes of 10
+// earn what 40 pieces do. A unit that does not convert counts as it stands.
+double DMaterialePubblicitario::BaseQuantity(const TAdvMaterialDetail& line) {
+    DataQty qty = line.Qty;
+    erp::ConversionsUoM units(this);
+    if (units.LoadProporzioni(line.Item) && !line.UoM.IsEmpty())
+        units.ConvertQuantity(line.UoM, units.GetBaseUoM(), qty);
+    return qty.GetValue();
 }
 
 // Handlers.

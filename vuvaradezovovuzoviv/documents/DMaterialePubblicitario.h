@@ -20,6 +20,7 @@ class HKLSalesPeople;
 }  // namespace erp
 namespace pacttables {
 class HKLAdvertisingItems;
+class TAdvDocument;
 }  // namespace pacttables
 
 namespace pactforms {
@@ -68,8 +69,8 @@ protected:
     // refused, whichever road saves it.
     bool OnOkTransaction() override;
     // The sales document the movement came from no longer has one: its link row is cleared,
-    // so the generation batch takes the document again and no later movement that takes the
-    // freed id is claimed by it.
+    // kept by hand too, so the generation batch takes the document again and no later movement
+    // that takes the freed id is claimed by it.
     bool OnOkDelete() override;
 
 private:
@@ -77,6 +78,11 @@ private:
     void ReattachHotLink(const pacttables::TAdvMaterialHead& header);
     void EseguiCheckCategoria();
     long NextMaterialId();
+    double BaseQuantity(const pacttables::TAdvMaterialDetail& line);
+    bool IsOnlyMovementOfItsDocument(const pacttables::TAdvMaterialHead& header);
+    // A person keeps the movement by hand from the save that stores it in its window on.
+    bool RecordKeptByHand(const pacttables::TAdvMaterialHead& header);
+    static void FreeLink(pacttables::TAdvDocument& link);
 
     erp::HKLCustSupp* m_pHKLCustomer = nullptr;
     erp::HKLSalesPeople* m_pHKLSalesPeople = nullptr;

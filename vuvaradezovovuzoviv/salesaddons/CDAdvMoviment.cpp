@@ -115,20 +115,11 @@ bool CDAdvMoviment::PostAdvMaterial() {
     return UpdateAdvMaterial(true);
 }
 
-bool CDAdvMoviment::UpdateAdvMaterial(bool create) {
+bool CDAdvMoviment::UpdateAdvMaterial(bool create, bool rebuildKept) {
     pactforms::AdvMovementPosting posting(m_pMasterDoc, m_pMasterDoc->GetHeader()->SaleDocId);
-    // A movement kept by hand is the person's: an edit rebuilds it only when the operation is
-    // ticked and the document still makes one, and never takes it away; the document's deletion
-    // does.
-    if (posting.IsKeptByHand()) {
-        if (posting.IsAdvertising() && !create) return true;
-        if (posting.IsAdvertising()) return Posted(posting);
-        m_pMasterDoc->GetMessages()->Add(
-            _TB("Il movimento del materiale pubblicitario inserito a mano resta, anche se il "
-                "documento non ha più righe di materiale pubblicitario."),
-            CDiagnostic::TYPE_WARNING);
-        return true;
-    }
+    // Read inside the save's transaction: a movement kept by hand since the document was read
+    // is the person's all the same.
+    if (const long kept = posting.KeptByHand()) return FollowKept(posting, kept, rebuildKept);
     // Without an advertising line left the movement would credit what was not sold.
     if (!posting.IsAdvertising()) {
         if (!posting.Remove()) return false;
@@ -137,6 +128,43 @@ bool CDAdvMoviment::UpdateAdvMaterial(bool create) {
     }
     if (!create && posting.Movements().empty()) return true;
     return Posted(posting);
+}
+
+long CDAdvMoviment::MovementKeptByHand() const {
+    const TSaleDoc* header = m_pMasterDoc ? m_pMasterDoc->GetHeader() : nullptr;
+    return header ? pactforms::AdvMovementPosting::KeptByHand(m_pMasterDoc, header->SaleDocId) : 0;
+}
+
+// A movement kept by hand is the person's: no edit of the document changes it or takes it
+// away unasked, whatever the edit changed; only the document's deletion takes it.
+bool CDAdvMoviment::FollowKept(pactforms::AdvMovementPosting& posting, long kept, bool rebuild) {
+    CDiagnostic* messages = m_pMasterDoc->GetMessages();
+    const bool advertising = posting.IsAdvertising();
+    if (rebuild && advertising) {
+        if (!Posted(posting)) return false;
+        messages->Add(cwsprintf(_TB("Il movimento del materiale pubblicitario %ld, inserito a "
+                                    "mano, è stato rifatto dal documento, come richiesto.")
+                                    .c_str(),
+                                kept),
+                      CDiagnostic::TYPE_INFO);
+        return true;
+    }
+    if (!posting.Keep(kept)) return false;
+    KeepMaterialId(kept);
+    if (!advertising) {
+        messages->Add(
+            _TB("Il movimento del materiale pubblicitario inserito a mano resta, anche se il "
+                "documento non ha più righe di materiale pubblicitario."),
+            CDiagnostic::TYPE_WARNING);
+        return true;
+    }
+    messages->Add(cwsprintf(_TB("Il movimento del materiale pubblicitario %ld, inserito a mano, "
+                                "resta com'è: per rifarlo dal documento spuntare \"Materiale "
+                                "Pubblicitario\" al salvataggio.")
+                                .c_str(),
+                            kept),
+                  CDiagnostic::TYPE_WARNING);
+    return true;
 }
 
 bool CDAdvMoviment::Posted(pactforms::AdvMovementPosting& posting) {

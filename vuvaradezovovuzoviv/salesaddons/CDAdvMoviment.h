@@ -54,7 +54,11 @@ public:
     // gone when no line makes one any more.
     bool PostAdvMaterial();
     // The same for an edited document; without `create` only a movement it has is made again.
-    bool UpdateAdvMaterial(bool create);
+    // A movement kept by hand stays as the person left it, and the save says so, unless the
+    // person asked on this edit for it to be made again (`rebuildKept`).
+    bool UpdateAdvMaterial(bool create, bool rebuildKept = false);
+    // The movement of the document as read that a person keeps by hand; 0 when none is.
+    long MovementKeptByHand() const;
     // Every movement of the deleted document goes.
     bool DeleteAdvMaterial();
     // A budget credit note closes the budget year of the customer it credits: its control row
@@ -76,6 +80,8 @@ private:
     void KeepMaterialId(long materialId);
     // The document's movement made or made again; false when that failed.
     bool Posted(pactforms::AdvMovementPosting& posting);
+    // The movement `kept` by hand stays, or is made again when `rebuild`; the save says which.
+    bool FollowKept(pactforms::AdvMovementPosting& posting, long kept, bool rebuild);
 
     erp::DSaleDoc* m_pMasterDoc = nullptr;
     DBTAdvMoviment* m_pDBT = nullptr;

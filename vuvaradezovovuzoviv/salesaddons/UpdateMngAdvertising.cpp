@@ -12,6 +12,7 @@ IMPLEMENT_DYNAMIC(UpdateMngAdvertising, CUpdateMngObject)
 
 void UpdateMngAdvertising::SetOperations() {
     m_pOwner->m_bAdvertising = m_pOwner->IsAdvertising();
+    m_bOfferedKept = IsInMode(CUiDocument::EDIT) && m_pOwner->MovementKeptByHand() != 0;
     CUpdateManager* manager = GetUpdateManager();
     manager->SetCaption(kTagAdvertising, _TB("Materiale Pubblicitario"));
     manager->SetProperties(kTagAdvertising, SetEnabled(), SetChecked());
@@ -41,7 +42,7 @@ bool UpdateMngAdvertising::SetEnabled() const {
 }
 
 bool UpdateMngAdvertising::SetChecked() const {
-    return m_pOwner->m_bAdvertising;
+    return m_pOwner->m_bAdvertising && !m_bOfferedKept;
 }
 
 bool UpdateMngAdvertising::CreateAdvMaterial() const {
@@ -61,8 +62,9 @@ bool UpdateMngAdvertising::ExtraRegistra() {
 bool UpdateMngAdvertising::ExtraAggiorna() {
     if (!IsInMode(CUiDocument::EDIT)) return true;
     // Unticked, the edit makes no movement where there was none, but one there is follows the
-    // document: it never keeps what the document no longer says.
-    return m_pOwner->UpdateAdvMaterial(m_bTicked);
+    // document: it never keeps what the document no longer says. A movement kept by hand is the
+    // exception: offered unticked, it is made again only when the person ticks the operation.
+    return m_pOwner->UpdateAdvMaterial(m_bTicked, m_bTicked && m_bOfferedKept);
 }
 
 bool UpdateMngAdvertising::ExtraCancella() {

@@ -1,7 +1,8 @@
 #pragma once
 // "Materiale Pubblicitario" in the save's list of operations: offered ticked when the document
-// holds advertising lines, enabled while it is issued or being issued, and following the
-// document's own goods posting. Its work runs after the document's save.
+// holds advertising lines (unticked when its movement is kept by hand), enabled while it is
+// issued or being issued, and following the document's own goods posting. Its work runs after
+// the document's save.
 #include <string>
 
 #include "tbges/CUpdateMngObject.h"
@@ -37,6 +38,9 @@ private:
     CDAdvMoviment* m_pOwner;
     bool m_bTicked = true;
     bool m_bDeleting = false;
+    // The document's movement was kept by hand when the operation was offered: offered
+    // unticked, ticking it is the person asking on this edit for the movement to be made again.
+    bool m_bOfferedKept = false;
 };
 
 }  // namespace pactsaleshooks

@@ -163,7 +163,14 @@ const std::vector<Walk>& Walks() {
           .b = SignInvoice(5),
           .after = {{"doc Calicore.VuvaradEzovovuzoviv.Documents.MaterialePubblicitario --key "
                      "Material_Id=1",
-                     R"({"header": {"QV_AdvMaterial_Notes": "concordato"}})"}}},
+                     R"({"header": {"QV_AdvMaterial_Notes": "concordato"}})"}},
+          // Saved in its window, the movement is kept by hand whole: the edit leaves it.
+          .allowed = {{"QV_AdvMaterial", "TotTaxableAmount",
+                       "a movement kept by hand keeps the totals it was saved with",
+                       edit_roads::Compared::Change},
+                      {"QV_AdvMaterial", "TotPayableAmount",
+                       "a movement kept by hand keeps the totals it was saved with",
+                       edit_roads::Compared::Change}}},
          R"({"lines": [{"row": 1, "delete": true}]})",
          {"Notes"}},
     };

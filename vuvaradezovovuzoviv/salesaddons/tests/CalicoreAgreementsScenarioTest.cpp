@@ -3,6 +3,8 @@
 // rebuild and delete their advertising movements.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -516,6 +518,24 @@ TEST_F(CalicoreAgreementsScenarioTest, AnInvoiceHasOneMovementAndTakesAllItsMove
     b.join();
     EXPECT_EQ(std::multiset<int>({first, other}), std::multiset<int>({0, 1}));
     EXPECT_EQ(Count("QV_AdvMaterial WHERE Document_Id = 2"), 1);
+    const std::string links =
+        "SELECT l.Document_Id, l.IsExecuted, l.IsManual, l.Material_Id = m.Material_Id FROM "
+        "QV_AdvDocument l LEFT JOIN QV_AdvMaterial m ON m.Document_Id = 2 WHERE l.Document_Id "
+        "IN (2, 3) ORDER BY l.Document_Id";
+    EXPECT_EQ(Query(links), (Rows{{2LL, 1LL, 1LL, 1LL}})) << "its link names it, kept by hand";
+
+    // Named after a third invoice in its window, it leaves the second one free again.
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}], "operations": {"AdvertisingMaterial": false}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string moved = std::to_string(std::get<long long>(
+        Query("SELECT Material_Id FROM QV_AdvMaterial WHERE Document_Id = 2")[0][0]));
+    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_DocNo": "3"}})",
+              "--key Material_Id=" + moved);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Document_Id, IsExecuted, IsManual, Material_Id FROM QV_AdvDocument "
+                    "WHERE Document_Id IN (2, 3) ORDER BY Document_Id"),
+              (Rows{{2LL, 0LL, 0LL, 0LL}, {3LL, 1LL, 1LL, std::stoll(moved)}}));
 
     // A company where the invoice has two movements, as an older release let the window make.
     Query(
@@ -531,76 +551,203 @@ TEST_F(CalicoreAgreementsScenarioTest, AnInvoiceHasOneMovementAndTakesAllItsMove
               0);
 }
 
-// An edit of an invoice with two movements (an older release's) keeps one, made again.
+// An edit of an invoice with two movements (an older release's) leaves it one: made again when
+// nobody keeps one by hand, the one kept by hand otherwise.
 TEST_F(CalicoreAgreementsScenarioTest, AnEditLeavesTheInvoiceOneMovement) {
     ASSERT_NO_FATAL_FAILURE(Masters());
     ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
         "lines": [{"Item": "FRIGO", "Qty": 35}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Customer": "C001",
-        "QV_AdvMaterial_DocDate": "2026-03-02"},
-        "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    Query(
-        "UPDATE QV_AdvMaterial SET Document_Id = 1, DocNo = '1', DocType = 3407874 WHERE "
-        "Material_Id = 2");
-    Query("UPDATE QV_AdvMaterialDetail SET Document_Id = 1, DocNo = '1' WHERE Material_Id = 2");
+    // A second movement named after the invoice, kept by hand or not.
+    const auto second = [&](bool byHand) {
+        run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Customer": "C001",
+            "QV_AdvMaterial_DocDate": "2026-03-02"},
+            "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        Query(
+            "UPDATE QV_AdvMaterial SET Document_Id = 1, DocNo = '1', DocType = 3407874, "
+            "IsManual = " +
+            std::to_string(byHand ? 1 : 0) + " WHERE Material_Id = 2");
+        Query("UPDATE QV_AdvMaterialDetail SET Document_Id = 1, DocNo = '1' WHERE Material_Id = 2");
+    };
+    ASSERT_NO_FATAL_FAILURE(second(false));
     run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 150}]})", "--key SaleDocId=1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Query("SELECT Material_Id FROM QV_AdvMaterial"), (Rows{{1LL}}));
     EXPECT_EQ(Movement(), (Rows{{1LL, "FRIGO", kAccrues, 150.0, 7500.0, 20.0}}));
     EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}}));
+
+    ASSERT_NO_FATAL_FAILURE(second(true));
+    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 35}]})", "--key SaleDocId=1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("pubblicitario 2, inserito a mano, resta com'è"));
+    EXPECT_EQ(Query("SELECT Material_Id FROM QV_AdvMaterial"), (Rows{{2LL}}));
+    EXPECT_EQ(Movement(), (Rows{{1LL, "GADGET", kAccrues + 2, 1.0, 4.0, 0.0}}));
+    EXPECT_EQ(Query("SELECT IsExecuted, Material_Id, IsManual FROM QV_AdvDocument"),
+              (Rows{{1LL, 2LL, 1LL}}));
 }
 
-// A movement kept by hand in its own window is the person's: an edit of its invoice that leaves
-// no advertising line keeps it and says so, an edit with the operation unticked does not make it
-// again, a ticked one makes its lines again from the invoice and keeps its notes; only the
-// invoice's deletion takes it.
-TEST_F(CalicoreAgreementsScenarioTest, AMovementKeptByHandStaysThroughItsInvoicesEdits) {
+// A category by quantity counts the item's base units, whatever unit the line is typed in: 4
+// boxes of 10 earn what 40 pieces earn, on the invoice's save and in the generation batch
+// alike; the movement keeps the line's quantity as typed.
+TEST_F(CalicoreAgreementsScenarioTest, BoxesAndPiecesOfTheSameGoodsEarnTheSameCredit) {
     ASSERT_NO_FATAL_FAILURE(Masters());
-    ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
-        "lines": [{"Item": "BIRRA", "Qty": 10}]})");
+    ASSERT_NO_FATAL_FAILURE(Units({"CT"}));
+    ProgramRun run = Doc("ERP.Items.Documents.Items",
+                         R"({"lines": [{"ComparableUoM": "CT", "ComparableQty": 1,
+                                        "BaseUoMQty": 10}]})",
+                         "--key Item=FRIGO");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Customer": "C001",
-        "QV_AdvMaterial_DocType": 3407874, "QV_AdvMaterial_DocDate": "2026-03-02",
-        "QV_AdvMaterial_DocNo": "1"},
-        "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})");
+    for (const char* invoice : {R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+              "lines": [{"Item": "FRIGO", "UoM": "CT", "Qty": 4}]})",
+                                R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+              "lines": [{"Item": "FRIGO", "UoM": "PZ", "Qty": 40}]})",
+                                R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+              "lines": [{"Item": "FRIGO", "UoM": "CT", "Qty": 4}],
+              "operations": {"AdvertisingMaterial": false}})"}) {
+        run = Doc(kInvoiceNs, invoice);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    std::ofstream(folder / "period.json")
+        << R"({"header": {"StartDate": "2026-03-01", "Endingdate": "2026-03-31"}})";
+    run =
+        Calicore("run Calicore.VuvaradEzovovuzoviv.BatchDocuments.GeneraMovimentiPubblicita --db " +
+                 Db() + " --date 2026-03-20 --json '" + (folder / "period.json").string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::string header =
-        "SELECT Material_Id, Document_Id, IsManual, Notes FROM QV_AdvMaterial";
-    const Rows byHand = Query(header);
-    ASSERT_EQ(byHand, (Rows{{1LL, 1LL, 1LL, ""}}));
-    const Rows lines = Movement();
-    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 12}]})", "--key SaleDocId=1");
+    EXPECT_EQ(Query("SELECT Document_Id, Item, UoM, Qty, Matured FROM QV_AdvMaterialDetail ORDER "
+                    "BY Document_Id"),
+              (Rows{{1LL, "FRIGO", "CT", 4.0, 40.0},
+                    {2LL, "FRIGO", "PZ", 40.0, 40.0},
+                    {3LL, "FRIGO", "CT", 4.0, 40.0}}));
+}
+
+// A movement a person keeps by hand is recorded so by the save of its window, and stays the
+// person's: the generation batch leaves it and says so, an edit of its invoice (its date, a
+// quantity, its last advertising line) leaves it and says so, each killed before its commit or
+// not; only an edit on which the person ticks the operation, offered unticked, makes it again
+// from the invoice, and says so. The invoice's deletion takes it.
+TEST_F(CalicoreAgreementsScenarioTest, AMovementKeptByHandStaysUntilAnEditAsksForItAgain) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    // Invoice 1 and 2 saved without movement; the batch is to make invoice 2's.
+    for (int i = 0; i < 2; ++i) {
+        const ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+            "lines": [{"Item": "FRIGO", "Qty": 35}], "operations": {"AdvertisingMaterial": false}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    const std::string kept =
+        "SELECT h.Material_Id, h.IsManual, h.DocDate, h.TotTaxableAmount, d.Qty, d.Matured, "
+        "l.IsManual, l.IsExecuted, l.Material_Id FROM QV_AdvMaterial h JOIN QV_AdvMaterialDetail "
+        "d ON d.Material_Id = h.Material_Id JOIN QV_AdvDocument l ON l.Document_Id = "
+        "h.Document_Id WHERE h.Document_Id = 1";
+    const Rows byHand{{1LL, 1LL, "2026-03-02 00:00:00", 1750.0, 35.0, 99.0, 1LL, 1LL, 1LL}};
+    // Each step killed before its first commit leaves the company as it was, killed before a
+    // later one (an invoice's empties postings) what it committed, the hand credit untouched;
+    // then it runs.
+    const auto step = [&](const std::string& args, const std::string& json, int commits = 1) {
+        std::ofstream(folder / "step.json") << json;
+        const std::string line = args + " --db " + Db() + " --json '" +
+                                 (folder / "step.json").string() + "' --date 2026-03-20";
+        const Rows before = Dump();
+        for (int commit = 1; commit <= commits; ++commit) {
+            SCOPED_TRACE(args + " killed before commit " + std::to_string(commit));
+            setenv("CALICORE_TEST_KILL", ("commit:" + std::to_string(commit)).c_str(), 1);
+            const ProgramRun killed = Calicore(line);
+            unsetenv("CALICORE_TEST_KILL");
+            EXPECT_NE(killed.exitCode, 0) << killed.output;
+            EXPECT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+            if (commit == 1) {
+                EXPECT_EQ(Dump(), before);
+            }
+            if (Count("QV_AdvMaterial WHERE Document_Id = 1") > 0) {
+                EXPECT_EQ(Query(kept), byHand);
+            }
+        }
+        return Calicore(line);
+    };
+    const auto edit = [&](const std::string& json, int commits) {
+        return step(std::string("doc ") + kInvoiceNs + " --key SaleDocId=1", json, commits);
+    };
+
+    // A credit of 99 typed for invoice 1 in the movement's window.
+    ProgramRun run = step(std::string("doc ") + kMovementNs, R"({"header": {
+        "QV_AdvMaterial_Customer": "C001", "QV_AdvMaterial_DocType": 3407874,
+        "QV_AdvMaterial_DocDate": "2026-03-02", "QV_AdvMaterial_DocNo": "1",
+        "QV_AdvMaterial_TotTaxableAmount": 1750},
+        "lines": [{"Articolo": "FRIGO", "Quantità": 35, "Maturato": 99}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(Query(kept), byHand);
+
+    run = step("run Calicore.VuvaradEzovovuzoviv.BatchDocuments.GeneraMovimentiPubblicita",
+               R"({"header": {"StartDate": "2026-03-01", "Endingdate": "2026-03-31"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Documento 1 del cliente C001: il movimento del materiale "
+                                      "pubblicitario 1, inserito a mano, resta com'è."));
+    EXPECT_THAT(run.output, HasSubstr(R"("TotaleMovimentiCreati": 1)"));
+    EXPECT_EQ(Query(kept), byHand);
+    EXPECT_EQ(Query("SELECT Matured FROM QV_AdvMaterialDetail WHERE Document_Id = 2"),
+              (Rows{{30.0}}));
+
+    // Offered unticked, the operation leaves the movement through a change of date and one of
+    // quantity, and the save says so.
+    for (const char* change : {R"({"header": {"ERP_SaleDoc_DocumentDate": "2026-03-05"}})",
+                               R"({"lines": [{"row": 1, "Qty": 150}]})"}) {
+        SCOPED_TRACE(change);
+        run = edit(change, 2);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("Il movimento del materiale pubblicitario 1, inserito "
+                                          "a mano, resta com'è"));
+        EXPECT_EQ(Query(kept), byHand);
+    }
+    ASSERT_EQ(Query("SELECT DocumentDate FROM ERP_SaleDoc WHERE SaleDocId = 1"),
+              (Rows{{"2026-03-05 00:00:00"}}));
+
+    // Ticked on an edit, it makes the movement again from the invoice as stored: the program's
+    // from then on.
+    run = edit(R"({"operations": {"AdvertisingMaterial": true}})", 1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Il movimento del materiale pubblicitario 1, inserito a "
+                                      "mano, è stato rifatto dal documento, come richiesto."));
+    EXPECT_EQ(Query(kept),
+              (Rows{{1LL, 0LL, "2026-03-05 00:00:00", 7500.0, 150.0, 20.0, 0LL, 1LL, 1LL}}));
+
+    // Kept by hand again while an edit of the invoice, which read it as the program's, waits to
+    // save: the edit is refused as changed meanwhile, or leaves the hand credit as it is.
+    const auto line = [&](const std::string& args, const std::string& tag,
+                          const std::string& json) {
+        std::ofstream(folder / (tag + ".json")) << json;
+        return args + " --db " + Db() + " --date 2026-03-20 --json '" +
+               (folder / (tag + ".json")).string() + "'";
+    };
+    const MeetingRuns met =
+        RunCalicoreMeeting(line(std::string("doc ") + kInvoiceNs + " --key SaleDocId=1", "held",
+                                R"({"lines": [{"row": 1, "Qty": 35}]})"),
+                           1,
+                           line(std::string("doc ") + kMovementNs + " --key Material_Id=1", "other",
+                                R"({"header": {"QV_AdvMaterial_Notes": "concordato"},
+                 "lines": [{"row": 1, "Maturato": 77}]})"),
+                           folder / "gate");
+    ASSERT_TRUE(met.reached) << met.held.output;
+    ASSERT_EQ(met.other.exitCode, 0) << met.other.output;
+    if (met.held.exitCode != 0) {
+        EXPECT_THAT(met.held.output, HasSubstr("changed by another user"));
+    }
+    EXPECT_EQ(Query("SELECT h.IsManual, d.Matured FROM QV_AdvMaterial h JOIN QV_AdvMaterialDetail "
+                    "d ON d.Material_Id = h.Material_Id WHERE h.Document_Id = 1"),
+              (Rows{{1LL, 77.0}}))
+        << met.held.output;
+
+    // Kept by hand for an invoice left without advertising lines, it stays and the save says so;
+    // the invoice's deletion takes it.
+    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Item": "BIRRA"}]})", "--key SaleDocId=1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("inserito a mano resta"));
-    EXPECT_EQ(Query(header), byHand);
-    EXPECT_EQ(Movement(), lines);
-
-    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
-        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Notes": "concordato"},
-        "lines": [{"row": 1, "Quantità": 30}]})",
-              "--key Material_Id=2");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::string second =
-        "SELECT h.IsManual, h.Notes, d.Qty FROM QV_AdvMaterial h JOIN QV_AdvMaterialDetail d "
-        "ON d.Material_Id = h.Material_Id WHERE h.Document_Id = 2";
-    ASSERT_EQ(Query(second), (Rows{{1LL, "concordato", 30.0}}));
-    run = Doc(kInvoiceNs,
-              R"({"lines": [{"row": 1, "Qty": 40}], "operations": {"AdvertisingMaterial": false}})",
-              "--key SaleDocId=2");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(Query(second), (Rows{{1LL, "concordato", 30.0}}));
-    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 45}]})", "--key SaleDocId=2");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(Query(second), (Rows{{1LL, "concordato", 45.0}}));
-
+    EXPECT_EQ(Query("SELECT IsManual, Notes FROM QV_AdvMaterial WHERE Document_Id = 1"),
+              (Rows{{1LL, "concordato"}}));
     run = Doc(kInvoiceNs, "{}", "--key SaleDocId=1 --delete");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count("QV_AdvMaterial WHERE Document_Id = 1"), 0);
     EXPECT_EQ(Count("QV_AdvMaterialDetail WHERE Material_Id = 1"), 0);
+    EXPECT_EQ(Count("QV_AdvDocument WHERE Document_Id = 1"), 0);
 }
 
 }  // namespace
