@@ -265,13 +265,13 @@ const std::vector<Command> kSalesManualRowsMasters = [] {
         "QV_SaleEmpty_MarketListValue": 1.2}})"});
     return changed;
 }();
-// Manual rows of the empties grid: CASSA12 with a market-list value typed (its deposit is
-// BAR01's own), CASSA6 as its container gives it.
+// Manual rows of the empties grid: CASSA12 as BAR01's own record values it, CASSA6 with a
+// deposit typed (its market-list value is the container's).
 const Json kManualRows = {
     {"grid", "Vuoti"},
     {"lines",
-     {{{"Vuoto", "CASSA12"}, {"ManualReturnedQty", 1}, {"MarketListValue", 0.9}},
-      {{"Vuoto", "CASSA6"}, {"ManualReturnedQty", 1}}}}};
+     {{{"Vuoto", "CASSA12"}, {"ManualReturnedQty", 1}},
+      {{"Vuoto", "CASSA6"}, {"ManualReturnedQty", 1}, {"Val.Cauzionale", 1.75}}}}};
 const Command kCargoWizard = {"run Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan",
                               R"({"pages": [{}, {"header": {"DataConsegna": "2026-03-10"}},
     {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]}, {}, {}]})"};
@@ -547,8 +547,7 @@ std::vector<Walk> Walks() {
             walks.push_back({&road, Walked::EmptiesUnticked});
         }
         // A document with the empties grid: its deposits change between the saves.
-        if (!road.parameter.empty())
-            walks.push_back({&road, Walked::ManualRowsMasters});
+        if (!road.parameter.empty()) walks.push_back({&road, Walked::ManualRowsMasters});
     }
     return walks;
 }
