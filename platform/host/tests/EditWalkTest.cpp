@@ -671,16 +671,13 @@ protected:
                 change.edit = Json({{"lines", {lines[2]}}}).dump();
                 change.b = Description(road, road.header, lines);
                 return {change};
-            case Walked::EmptiesUnticked: {
-                const Json unticked = {{"operations", {{"Vuoti", false}}}};
-                change.a = Description(road, road.header, firstTwo);
-                change.edit = unticked.dump();
-                change.b = Description(road, road.header, firstTwo, unticked);
-                return {change};
-            }
+            // A line's packs changed: with the parameters between (for the manual rows, their
+            // masters), or with the empties operation unticked.
+            case Walked::EmptiesUnticked:
             case Walked::ManualRowsMasters:
             case Walked::Parameter: {
                 const bool manual = walk.walked == Walked::ManualRowsMasters;
+                const bool unticked = walk.walked == Walked::EmptiesUnticked;
                 const Json rows = manual ? Json{{"commands", {kManualRows}}} : Json();
                 change.a = Description(road, road.header, firstTwo, rows);
                 Json more = lines[0];
@@ -689,10 +686,15 @@ protected:
                                       : more.contains("NoOfPacks") ? "NoOfPacks"
                                                                    : "Qty";
                 more[counted] = more[counted].get<int>() + 1;
-                change.edit = Json({{"lines", {more}}}).dump();
+                Json edit = {{"lines", {more}}};
+                if (unticked) edit["operations"] = {{"Vuoti", false}};
+                change.edit = edit.dump();
                 more.erase("row");
-                change.b = Description(road, road.header, {more, lines[1]}, rows);
-                change.between = manual ? kSalesManualRowsMasters : road.parameter;
+                change.b = Description(road, road.header, {more, lines[1]},
+                                       unticked ? Json{{"operations", edit["operations"]}} : rows);
+                change.between = manual     ? kSalesManualRowsMasters
+                                 : unticked ? std::vector<Command>{}
+                                            : road.parameter;
                 return {change};
             }
             case Walked::ReasonCleared:
