@@ -4,7 +4,9 @@
 // fields (a lookup on the parties, branches, storages or reasons, a date the document stores),
 // so that a field added later is walked too; and over its lines (a middle one deleted, one
 // added) and a parameter changed between the two saves. A field of those kinds on a road that
-// has no values for its kind fails EveryFieldADerivedRowReadsIsWalked. Each case holds what
+// has no values for its kind fails EveryFieldADerivedRowReadsIsWalked. On the sales empties it
+// also walks a reason cleared, the empties operation unticked and the masters of the grid's
+// manual rows changed between the two saves. Each case holds what
 // EditRoads holds: A changed into B leaves the company of B entered, A deleted the company without
 // A, and the change killed at any commit A or B.
 //
@@ -538,16 +540,16 @@ std::vector<Walk> Walks() {
         if (!road.linesKept) walks.push_back({&road, Walked::LineDeleted});
         walks.push_back({&road, Walked::LineAdded});
         if (!road.parameter.empty()) walks.push_back({&road, Walked::Parameter});
-        if (road.company != &SalesSide()) continue;
-        // A document whose reason posts its empties: the reason taken away, the operation
-        // left unticked.
-        const auto reason = road.values.find(Role::Reason);
-        if (reason != road.values.end() && (reason->second.a.empty() || reason->second.b.empty())) {
+        // The sales empties: walked on the roads that stand for each way the grid values and
+        // posts its rows (a note delivers, a return takes back, a credit note counts its rows
+        // the other way round, an order's grid posts nothing), each walk costing a dozen runs.
+        const std::string name = road.name;
+        const bool delivers = name == "Note";
+        if (delivers || name == "Return")
             walks.push_back({&road, Walked::ReasonCleared, Role::Reason});
-            walks.push_back({&road, Walked::EmptiesUnticked});
-        }
-        // A document with the empties grid: its deposits change between the saves.
-        if (!road.parameter.empty()) walks.push_back({&road, Walked::ManualRowsMasters});
+        if (delivers) walks.push_back({&road, Walked::EmptiesUnticked});
+        if (delivers || name == "CreditNote" || name == "Order")
+            walks.push_back({&road, Walked::ManualRowsMasters});
     }
     return walks;
 }
