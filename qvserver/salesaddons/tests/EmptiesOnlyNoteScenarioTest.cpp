@@ -94,30 +94,32 @@ TEST_F(EmptiesOnlyNoteScenarioTest, AGridRowWithAQuantityAndNoContainerIsRefused
         std::ofstream(folder / name) << json;
         return " --json '" + (folder / name).string() + "'";
     };
+    constexpr const char* kGoods = R"("lines": [{"Item": "BIRRA66", "Packs": 1}], )";
     const std::string rowWithoutCrate =
         R"("commands": [{"grid": "Vuoti", "lines": [{"ManualDeliveredQty": 2}]}])";
+    // The empties-only note has no goods: its grid is the crates alone.
     const struct {
         const char* ns;
         const char* party;
-    } cases[] = {{kNotes, "ERP_SaleDoc_CustSupp"},
-                 {kEmptiesOnly, "ERP_SaleDoc_CustSupp"},
-                 {"ERP.Sales.Documents.Invoice", "ERP_SaleDoc_CustSupp"},
-                 {"ERP.Sales.Documents.SaleOrder", "ERP_SalesOrder_CustSupp"},
-                 {"ERP.Sales.Documents.CustQuota", "ERP_CustQuotas_CustSupp"}};
+        const char* goods;
+    } cases[] = {{kNotes, "ERP_SaleDoc_CustSupp", kGoods},
+                 {kEmptiesOnly, "ERP_SaleDoc_CustSupp", ""},
+                 {"ERP.Sales.Documents.Invoice", "ERP_SaleDoc_CustSupp", kGoods},
+                 {"ERP.Sales.Documents.SaleOrder", "ERP_SalesOrder_CustSupp", kGoods},
+                 {"ERP.Sales.Documents.CustQuota", "ERP_CustQuotas_CustSupp", kGoods}};
     const auto rows = [this] {
         return std::get<long long>(Query("SELECT COUNT(*) FROM QV_SaleEmptyMovDetail")[0][0]);
     };
     const long long before = rows();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ns);
-        const ProgramRun run = On(
-            std::string("doc ") + c.ns +
-            write("row.json", std::string(R"({"header": {")") + c.party +
-                                  R"(": "BAR01"}, "lines": [{"Item": "BIRRA66", "Packs": 1}], )" +
-                                  rowWithoutCrate + "}"));
+        const ProgramRun run =
+            On(std::string("doc ") + c.ns +
+               write("row.json", std::string(R"({"header": {")") + c.party + R"(": "BAR01"}, )" +
+                                     c.goods + rowWithoutCrate + "}"));
         EXPECT_NE(run.exitCode, 0) << run.output;
-        EXPECT_THAT(run.output, ::testing::HasSubstr("riga 2: quantità senza vuoto")) << run.output;
-        EXPECT_THAT(run.output, ::testing::HasSubstr("Empty")) << run.output;
+        EXPECT_THAT(run.output, ::testing::HasSubstr(": quantità senza vuoto. Indicare il vuoto "
+                                                     "(Vuoto, colonna Empty)"));
         EXPECT_EQ(rows(), before);
     }
     // An edit that adds the row is refused as well, and the stored note keeps its row.
