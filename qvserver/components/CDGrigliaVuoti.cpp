@@ -299,26 +299,12 @@ void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
     m_VuotiManuali.Add(std::move(elem));
 }
 
-// A row typed by hand holds the values its container gave it, or its customer's own where they
-// were applied (the row names that customer), unless the user typed others.
+// A manual row holds the values its master data gave it (the container's, or its customer's
+// own) unless the person typed them, which the row records when it is done.
 void CDGrigliaVuoti::HoldsMasterValues(const TGrigliaVuotiDetail& row, bool& deposit,
                                        bool& marketList) {
-    deposit = marketList = false;
-    if (row.IsAutomatic) return;
-    const auto compare = [&](const auto& values) {
-        deposit = row.DepositValue == values.depositValue;
-        marketList = row.MarketListValue == values.marketListValue;
-    };
-    if (!row.Customer.IsEmpty()) {
-        const EmptiesLookups::CustomerValues& own =
-            Lookups().FindCustomerValues(row.Customer, row.Empty, true);
-        if (own.found) {
-            compare(own);
-            return;
-        }
-    }
-    const EmptiesLookups::Container& container = Lookups().FindContainer(row.Empty);
-    if (container.found) compare(container);
+    deposit = !row.IsAutomatic && !row.IsDepositTyped;
+    marketList = !row.IsAutomatic && !row.IsMarketListTyped;
 }
 
 double CDGrigliaVuoti::NetQuantity(const TGrigliaVuotiDetail* row) const {
@@ -439,6 +425,8 @@ void CDGrigliaVuoti::RiportaRigheManuali() {
         m_VuotiManuali, *m_pDBTRigheVuoti,
         [](TGrigliaVuotiDetail& row, const VuotiManualiArrayElem& elem) {
             row.Empty = elem.GetEmpty();
+            row.IsDepositTyped = !elem.HasMasterDeposit();
+            row.IsMarketListTyped = !elem.HasMasterMarketList();
         },
         [this](TGrigliaVuotiDetail* row) { DoVuotoChanged(row); },
         [this](TGrigliaVuotiDetail* row) { DoQuantityVuotiChanged(row); });
@@ -510,6 +498,7 @@ void CDGrigliaVuoti::OnQuantityVuotiChanged() {
 void CDGrigliaVuoti::OnValoreCauzionaleChanged() {
     TGrigliaVuotiDetail* row = CurrentGridRow();
     if (!row) return;
+    row->IsDepositTyped = true;
     DoValoreCauzionaleChanged(row);
     CalcolaTotaliVuoti();
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
@@ -518,6 +507,7 @@ void CDGrigliaVuoti::OnValoreCauzionaleChanged() {
 void CDGrigliaVuoti::OnValoreMercurialeChanged() {
     TGrigliaVuotiDetail* row = CurrentGridRow();
     if (!row) return;
+    row->IsMarketListTyped = true;
     DoValoreMercurialeChanged(row);
     CalcolaTotaliVuoti();
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
@@ -526,6 +516,9 @@ void CDGrigliaVuoti::OnValoreMercurialeChanged() {
 void CDGrigliaVuoti::OnCodiceVuotiChanged() {
     TGrigliaVuotiDetail* row = CurrentGridRow();
     if (!row) return;
+    // Another container: its values are the master data's until the person types others.
+    row->IsDepositTyped = false;
+    row->IsMarketListTyped = false;
     DoVuotoChanged(row);
     CalcolaTotaliVuoti();
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();

@@ -164,8 +164,8 @@ protected:
     void RiempiArrayVuotiManuali(hubtables::TGrigliaVuotiDetail* row);
     // Whether a row typed by hand holds the deposit, and the market-list value, of its master
     // data (not typed).
-    void HoldsMasterValues(const hubtables::TGrigliaVuotiDetail& row, bool& deposit,
-                           bool& marketList);
+    static void HoldsMasterValues(const hubtables::TGrigliaVuotiDetail& row, bool& deposit,
+                                  bool& marketList);
     void RiportaVuotiManuali(hubtables::TGrigliaVuotiDetail* row);
     void RiportaRigheManuali();
     void CalcolaTotaliVuoti();

@@ -76,6 +76,26 @@ void DBTRigheVuoti::OnPreparePrimaryKey(int nRow, SqlRecord* record) {
     rec->DocNo = grid->RitornaDocNumber();
 }
 
+// Held on every road that saves the grid (sales documents, orders, quotations): the row is
+// refused naming its container column, whoever filled its quantities.
+bool DBTRigheVuoti::PrepareData(bool newRecord) {
+    if (!DBTSlaveBuffered::PrepareData(newRecord)) return false;
+    if (IsReadOnly()) return true;
+    for (int i = 0; i < GetSize(); ++i) {
+        TGrigliaVuotiDetail* row = GetDetailVuoti(i);
+        if (!row || !row->IsStorable() || !row->Empty.IsEmpty()) continue;
+        const bool counts = !row->DeliveredQty.IsEmpty() || !row->ReturnedQty.IsEmpty() ||
+                            !row->ManualDeliveredQty.IsEmpty() || !row->ManualReturnedQty.IsEmpty();
+        if (!counts) continue;
+        SetError(cwsprintf("Griglia vuoti, riga %d: quantità senza vuoto. Indicare il vuoto "
+                           "(Vuoto, colonna Empty).",
+                           i + 1),
+                 &row->Empty);
+        return false;
+    }
+    return true;
+}
+
 DataObj* DBTRigheVuoti::OnCheckPrimaryKey(int, SqlRecord* record) {
     auto* rec = dynamic_cast<TGrigliaVuotiDetail*>(record);
     return rec && rec->Line.IsEmpty() ? &rec->Line : nullptr;

@@ -34,6 +34,9 @@ public:
     // The generated columns of automatic rows read-only, those of manual rows editable.
     void SetAutomaticReadOnly();
 
+    // A row that counts containers names its container: one without could never be posted.
+    bool PrepareData(bool newRecord) override;
+
 protected:
     void OnDisableControlsForEdit() override;
     void OnDefineQuery() override;

@@ -41,6 +41,8 @@ void TGrigliaVuotiDetail::BindRecord() {
     BindDataObj(i++, "Notes", Notes);
     BindDataObj(i++, "Invoiced", Invoiced);
     BindDataObj(i++, "InvoiceDoc_Id", InvoiceDoc_Id);
+    BindDataObj(i++, "IsDepositTyped", IsDepositTyped);
+    BindDataObj(i++, "IsMarketListTyped", IsMarketListTyped);
     TB_ASSERT(l_NonContext_ReturnedQty.GetDataType() != WORD(1), "TGrigliaVuotiDetail::BindRecord");
     BindLocalDataObj(i++, "l_NonCont_ReturnedQty", l_NonContext_ReturnedQty, 0, true);
     TB_ASSERT(l_Support_ReturnedQty.GetDataType() != WORD(1), "TGrigliaVuotiDetail::BindRecord");

@@ -191,6 +191,8 @@ void CDOrdGrigliaVuoti::RiportaVuotiManuali(int kind) {
         row->TotalReturnedQty = source.TotalReturnedQty;
         row->MarketListValue = source.MarketListValue;
         row->DepositValue = source.DepositValue;
+        row->IsDepositTyped = source.IsDepositTyped;
+        row->IsMarketListTyped = source.IsMarketListTyped;
         row->MarketListTaxAmount = source.MarketListTaxAmount;
         row->DepositTaxAmount = source.DepositTaxAmount;
         row->IsOneWay = source.IsOneWay;

@@ -119,8 +119,9 @@ void CustomerEmptiesStock::SettleDue() {
     due.Clear(DocumentId());
 }
 
-void CustomerEmptiesStock::MarkEntriesToDelete(const std::vector<long>& entryIds) {
-    Due().MarkEntries(DocumentId(), entryIds, m_Grid.RitornaCustomer().GetString());
+void CustomerEmptiesStock::MarkEntriesToDelete(const std::vector<long>& entryIds,
+                                               const std::string& customer) {
+    Due().MarkEntries(DocumentId(), entryIds, customer);
 }
 
 bool CustomerEmptiesStock::DeleteEntriesWrittenDown() {

@@ -2,6 +2,7 @@
 // The customer's empties stock (the host's storage quantities of the container, specified by
 // the customer) as a sales document moves it: the rows the save needs, the returns above the
 // stock, and the provisional moves of a save, taken out again exactly when the postings run.
+#include <string>
 #include <vector>
 
 #include "qvserver/salesaddons/DuePostings.h"
@@ -51,8 +52,9 @@ public:
     // The postings are made, or no longer wanted: what is still written down as moved is taken
     // out again, and the document owes nothing.
     void SettleDue();
-    // A deletion: the entries its extra step is to delete, written down in its transaction.
-    void MarkEntriesToDelete(const std::vector<long>& entryIds);
+    // A deletion, or a save that no longer posts: the entries its extra step is to delete,
+    // written down in its transaction with the customer whose stock they moved.
+    void MarkEntriesToDelete(const std::vector<long>& entryIds, const std::string& customer);
     // Each entry written down for the document deleted; false when one refuses.
     bool DeleteEntriesWrittenDown();
 

@@ -223,14 +223,17 @@ DueWork::Outcome DuePostings::CompleteAll() {
         std::string reason;
         const bool entriesLeft = rows.empty() || due.HasEntries(id);
         if (entriesLeft) reason = Forget(due, *connection, id, rows.empty());
+        // A document still stored left them when it was saved again posting nothing.
+        const std::string whose =
+            (rows.empty() ? "deleted sales document " : "sales document ") + std::to_string(id);
         if (!reason.empty()) {
-            outcome.left.push_back("the inventory entries of deleted sales document " +
-                                   std::to_string(id) + " are still to delete: " + reason);
+            outcome.left.push_back("the inventory entries of " + whose +
+                                   " are still to delete: " + reason);
             continue;
         }
         if (entriesLeft)
-            outcome.done.push_back("the inventory entries that deleted sales document " +
-                                   std::to_string(id) + " left to an earlier run are deleted now");
+            outcome.done.push_back("the inventory entries that " + whose +
+                                   " left to an earlier run are deleted now");
         if (rows.empty() || !due.IsMarked(id)) continue;
         const char* documentNamespace = NamespaceOfType(std::get<long long>(rows[0][0]));
         reason =

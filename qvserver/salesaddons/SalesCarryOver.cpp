@@ -175,6 +175,8 @@ void SalesCarryOver::RiportaManualiInFattura(const DataLng& documentId, bool ret
         row->TotalReturnedQty = rec.TotalReturnedQty;
         row->MarketListValue = rec.MarketListValue;
         row->DepositValue = rec.DepositValue;
+        row->IsDepositTyped = rec.IsDepositTyped;
+        row->IsMarketListTyped = rec.IsMarketListTyped;
         row->MarketListTaxAmount = rec.MarketListTaxAmount;
         row->DepositTaxAmount = rec.DepositTaxAmount;
         row->IsOneWay = rec.IsOneWay;
@@ -486,6 +488,8 @@ void SalesCarryOver::RiportaVuotiManuali(int kind) {
             row->DocDate = header->DocumentDate;
             row->MarketListValue = rec.MarketListValue;
             row->DepositValue = rec.DepositValue;
+            row->IsDepositTyped = rec.IsDepositTyped;
+            row->IsMarketListTyped = rec.IsMarketListTyped;
             row->MarketListTaxAmount = rec.MarketListTaxAmount;
             row->DepositTaxAmount = rec.DepositTaxAmount;
             row->IsOneWay = rec.IsOneWay;

@@ -1,6 +1,7 @@
 #include "qvserver/salesaddons/SalesGridSave.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItem.h"
@@ -18,6 +19,7 @@
 #include "erp/sales/TUserDefaultSales.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/EmptiesGridRows.h"
+#include "qvserver/components/EmptiesKindColumns.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/components/RenumberedRows.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -263,13 +265,41 @@ bool SalesGridSave::OnOkTransaction() {
     if (!m_Grid.m_CarryOver.ScriviFlagInvoiced()) return false;
     FollowRenumberedLines();
     ClearUnissuedNumber();
-    if (!m_Grid.MovesCustomerStock()) return true;
+    if (!m_Grid.MovesCustomerStock()) {
+        WriteDownEntriesNoLongerPosted();
+        return true;
+    }
     // Inside the save's transaction: a save that fails takes it back with everything else.
     m_Grid.m_Stock.MoveProvisionally(m_Grid.IsEditMode());
     if ((IsIssued() || IsIssueNow()) && m_Grid.GetDBTRigheVuoti()->GetSize() > 0 &&
         m_Grid.m_pRegistrazioneVuoti)
         m_Grid.m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_Grid.m_pServerDocument);
     return true;
+}
+
+// A stored document saved again without its empties postings (its reason cleared, the operation
+// unticked): the entries its earlier saves posted are written down to delete, and the header no
+// longer names them, in the save's own transaction, so that the extra step deletes them, or the
+// next run when the program stops in between. What an interrupted earlier save still owed goes.
+void SalesGridSave::WriteDownEntriesNoLongerPosted() {
+    const UpdateMngVuoti* operation = m_Grid.GetUpdateMngVuoti();
+    const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    const erp::TSaleDoc* stored = document ? document->GetOldHeader() : nullptr;
+    TGrigliaVuoti* testa = m_Grid.GetTestaVuoti();
+    if (!m_Grid.IsEditMode() || !operation || operation->IsSkippedForThisSave() || !stored ||
+        !testa)
+        return;
+    m_Grid.m_Stock.SettleDue();
+    std::vector<long> posted;
+    for (const DWORD kind : {hubparts::MOVIMENTO_VUOTI_CONSEGNA, hubparts::MOVIMENTO_VUOTI_RESO,
+                             hubparts::MOVIMENTO_VUOTI_A_PERDERE}) {
+        const hubparts::EmptiesKindColumns columns = hubparts::ColumnsOfKind(*testa, kind);
+        if (columns.id->IsEmpty()) continue;
+        posted.push_back(static_cast<long>(*columns.id));
+        columns.id->Clear();
+        columns.date->Clear();
+    }
+    if (!posted.empty()) m_Grid.m_Stock.MarkEntriesToDelete(posted, stored->CustSupp.GetString());
 }
 
 bool SalesGridSave::InSavepoint(const std::function<bool()>& step) {
@@ -326,10 +356,7 @@ bool SalesGridSave::ExtraEditPostings() {
         [this, operation] {
             if (operation->IsChecked()) return operation->ExtraAggiorna();
             m_Grid.m_Stock.UndoProvisionalStock();
-            return InSavepoint([this] {
-                return m_Grid.m_pRegistrazioneVuoti->DeleteMovimentoVuoti(DataBool(false),
-                                                                          hubparts::SEL_VUOTI_ALL);
-            });
+            return InSavepoint([this] { return m_Grid.m_Stock.DeleteEntriesWrittenDown(); });
         },
         kNotUpdated);
 }
@@ -345,9 +372,10 @@ bool SalesGridSave::DeletesEmpties() {
 void SalesGridSave::OnOkDelete() {
     const TGrigliaVuoti* pTestaVuoti = m_Grid.GetTestaVuoti();
     if (!pTestaVuoti || !DeletesEmpties()) return;
-    m_Grid.m_Stock.MarkEntriesToDelete({static_cast<long>(pTestaVuoti->Delivery_Id),
-                                        static_cast<long>(pTestaVuoti->Return_Id),
-                                        static_cast<long>(pTestaVuoti->OneWay_Id)});
+    m_Grid.m_Stock.MarkEntriesToDelete(
+        {static_cast<long>(pTestaVuoti->Delivery_Id), static_cast<long>(pTestaVuoti->Return_Id),
+         static_cast<long>(pTestaVuoti->OneWay_Id)},
+        m_Grid.RitornaCustomer().GetString());
 }
 
 bool SalesGridSave::OnExtraDeleteTransaction() {

@@ -88,6 +88,7 @@ private:
     // The extra step's own transaction around `step`; `failure` is said when it fails.
     bool InExtraTransaction(const std::function<bool()>& step, const char* failure);
     bool ExtraEditPostings();
+    void WriteDownEntriesNoLongerPosted();
     // Whether the deletion deletes the empties entries: always with a window, without one as
     // the deleting batch's parameter says.
     bool DeletesEmpties();

@@ -4,7 +4,9 @@
 // fields (a lookup on the parties, branches, storages or reasons, a date the document stores),
 // so that a field added later is walked too; and over its lines (a middle one deleted, one
 // added) and a parameter changed between the two saves. A field of those kinds on a road that
-// has no values for its kind fails EveryFieldADerivedRowReadsIsWalked. Each case holds what
+// has no values for its kind fails EveryFieldADerivedRowReadsIsWalked. On the sales empties it
+// also walks a reason cleared, the empties operation unticked and the masters of the grid's
+// manual rows changed between the two saves. Each case holds what
 // EditRoads holds: A changed into B leaves the company of B entered, A deleted the company without
 // A, and the change killed at any commit A or B.
 //
@@ -77,7 +79,17 @@ bool RoleOf(const Json& field, Role& role) {
 }
 
 // What a walk changes.
-enum class Walked { Field, LineDeleted, LineAdded, Parameter };
+enum class Walked {
+    Field,
+    LineDeleted,
+    LineAdded,
+    Parameter,
+    // The sales side's empties: a reason given in A cleared; the empties operation unticked;
+    // the masters of the grid's manual rows changed between the two saves.
+    ReasonCleared,
+    EmptiesUnticked,
+    ManualRowsMasters
+};
 
 // The two values of a role: A's and B's.
 struct Values {
@@ -130,6 +142,12 @@ std::string NameOf(const Walk& walk) {
             return std::string(walk.road->name) + "LineAdded";
         case Walked::Parameter:
             return std::string(walk.road->name) + "ParameterBetween";
+        case Walked::ReasonCleared:
+            return std::string(walk.road->name) + "ReasonCleared";
+        case Walked::EmptiesUnticked:
+            return std::string(walk.road->name) + "EmptiesUnticked";
+        case Walked::ManualRowsMasters:
+            return std::string(walk.road->name) + "ManualRowsMastersBetween";
     }
     return "";
 }
@@ -241,6 +259,21 @@ const std::vector<Command> kSalesDepositChanged = {
 const std::vector<Command> kPurchaseDepositChanged = {
     {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=CASSA12&Supplier=BIRRIFICIO'",
      R"({"header": {"QV_PurchaseEmpty_DepositValue": 4.5}})"}};
+// The masters a manual row of the sales empties grid takes its values from, changed between the
+// two saves: BAR01's own deposit on CASSA12, the deposit and market-list value of CASSA6.
+const std::vector<Command> kSalesManualRowsMasters = [] {
+    std::vector<Command> changed = kSalesDepositChanged;
+    changed.push_back({std::string(kItems) + " --key Item=CASSA6", R"({"header": {
+        "QV_SaleEmpty_MarketListValue": 1.2}})"});
+    return changed;
+}();
+// Manual rows of the empties grid: CASSA12 as BAR01's own record values it, CASSA6 with a
+// deposit typed (its market-list value is the container's).
+const Json kManualRows = {
+    {"grid", "Vuoti"},
+    {"lines",
+     {{{"Vuoto", "CASSA12"}, {"ManualReturnedQty", 1}},
+      {{"Vuoto", "CASSA6"}, {"ManualReturnedQty", 1}, {"Val.Cauzionale", 1.75}}}}};
 const Command kCargoWizard = {"run Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan",
                               R"({"pages": [{}, {"header": {"DataConsegna": "2026-03-10"}},
     {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]}, {}, {}]})"};
@@ -507,6 +540,16 @@ std::vector<Walk> Walks() {
         if (!road.linesKept) walks.push_back({&road, Walked::LineDeleted});
         walks.push_back({&road, Walked::LineAdded});
         if (!road.parameter.empty()) walks.push_back({&road, Walked::Parameter});
+        // The sales empties: walked on the roads that stand for each way the grid values and
+        // posts its rows (a note delivers, a return takes back, a credit note counts its rows
+        // the other way round, an order's grid posts nothing), each walk costing a dozen runs.
+        const std::string name = road.name;
+        const bool delivers = name == "Note";
+        if (delivers || name == "Return")
+            walks.push_back({&road, Walked::ReasonCleared, Role::Reason});
+        if (delivers) walks.push_back({&road, Walked::EmptiesUnticked});
+        if (delivers || name == "CreditNote" || name == "Order")
+            walks.push_back({&road, Walked::ManualRowsMasters});
     }
     return walks;
 }
@@ -589,10 +632,11 @@ protected:
     }
 
     static std::string Description(const Road& road, const Json& header,
-                                   const std::vector<Json>& lines) {
+                                   const std::vector<Json>& lines, const Json& more = {}) {
         Json description = {{"header", header}};
         if (!road.grid.empty()) description["grid"] = road.grid;
         description["lines"] = lines;
+        if (more.is_object()) description.update(more);
         return description.dump();
     }
 
@@ -629,20 +673,33 @@ protected:
                 change.edit = Json({{"lines", {lines[2]}}}).dump();
                 change.b = Description(road, road.header, lines);
                 return {change};
+            // A line's packs changed: with the parameters between (for the manual rows, their
+            // masters), or with the empties operation unticked.
+            case Walked::EmptiesUnticked:
+            case Walked::ManualRowsMasters:
             case Walked::Parameter: {
-                change.a = Description(road, road.header, firstTwo);
+                const bool manual = walk.walked == Walked::ManualRowsMasters;
+                const bool unticked = walk.walked == Walked::EmptiesUnticked;
+                const Json rows = manual ? Json{{"commands", {kManualRows}}} : Json();
+                change.a = Description(road, road.header, firstTwo, rows);
                 Json more = lines[0];
                 more["row"] = 1;
                 const char* counted = more.contains("Packs")       ? "Packs"
                                       : more.contains("NoOfPacks") ? "NoOfPacks"
                                                                    : "Qty";
                 more[counted] = more[counted].get<int>() + 1;
-                change.edit = Json({{"lines", {more}}}).dump();
+                Json edit = {{"lines", {more}}};
+                if (unticked) edit["operations"] = {{"Vuoti", false}};
+                change.edit = edit.dump();
                 more.erase("row");
-                change.b = Description(road, road.header, {more, lines[1]});
-                change.between = road.parameter;
+                change.b = Description(road, road.header, {more, lines[1]},
+                                       unticked ? Json{{"operations", edit["operations"]}} : rows);
+                change.between = manual     ? kSalesManualRowsMasters
+                                 : unticked ? std::vector<Command>{}
+                                            : road.parameter;
                 return {change};
             }
+            case Walked::ReasonCleared:
             case Walked::Field:
                 break;
         }
@@ -653,14 +710,25 @@ protected:
             Change each = change;
             each.name += "/" + field;
             Json a = road.header, b = road.header;
+            // Cleared: given in A, taken away by the change; a field with a value at both ends
+            // is not.
+            const bool cleared = walk.walked == Walked::ReasonCleared;
+            if (cleared && !values.a.empty() && !values.b.empty()) continue;
+            const std::string& given =
+                cleared ? (values.a.empty() ? values.b : values.a) : values.a;
+            const std::string& changed = cleared ? std::string() : values.b;
             // An empty value: the field left as the document fills it.
-            if (values.a.empty())
+            if (given.empty())
                 a.erase(field);
             else
-                a[field] = values.a;
-            b[field] = values.b;
+                a[field] = given;
+            if (changed.empty())
+                b.erase(field);
+            else
+                b[field] = changed;
             each.a = Description(road, a, firstTwo);
-            each.edit = Json({{"header", {{field, values.b}}}}).dump();
+            each.edit =
+                Json({{"header", {{field, changed.empty() ? Json() : Json(changed)}}}}).dump();
             each.b = Description(road, b, firstTwo);
             changes.push_back(each);
         }

@@ -86,12 +86,14 @@ TEST_F(EmptiesMovementsTest, RowBindsInTableOrderWhateverItsMembersOrder) {
                                                "Notes",
                                                "Invoiced",
                                                "InvoiceDoc_Id",
+                                               "IsDepositTyped",
+                                               "IsMarketListTyped",
                                                "l_NonCont_ReturnedQty*",
                                                "l_Support_ReturnedQty*"};
     EXPECT_EQ(Names(row), expected);
     EXPECT_EQ(row.GetColumnName(&row.l_NonContext_ReturnedQty), "l_NonCont_ReturnedQty");
     EXPECT_EQ(row.DocType.GetValue(), 3407873u);
-    EXPECT_EQ(TableColumns(db(), "QV_SaleEmptyMovDetail").size(), 27u);
+    EXPECT_EQ(TableColumns(db(), "QV_SaleEmptyMovDetail").size(), 29u);
 
     // A row goes to and comes from the table through its names, not its members' order.
     row.Line = 3;

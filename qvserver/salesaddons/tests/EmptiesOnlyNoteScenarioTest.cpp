@@ -86,4 +86,52 @@ TEST_F(EmptiesOnlyNoteScenarioTest, OnlyTheHostsNoteWarnsThatItHasNoLine) {
     }
 }
 
+// A grid row that counts crates names its crate: saved without one it could never be posted, so
+// every road that saves the grid refuses it naming the column, and stores nothing.
+TEST_F(EmptiesOnlyNoteScenarioTest, AGridRowWithAQuantityAndNoContainerIsRefused) {
+    ASSERT_EQ(On("demo --seed").exitCode, 0);
+    const auto write = [this](const std::string& name, const std::string& json) {
+        std::ofstream(folder / name) << json;
+        return " --json '" + (folder / name).string() + "'";
+    };
+    constexpr const char* kGoods = R"("lines": [{"Item": "BIRRA66", "Packs": 1}], )";
+    const std::string rowWithoutCrate =
+        R"("commands": [{"grid": "Vuoti", "lines": [{"ManualDeliveredQty": 2}]}])";
+    // The empties-only note has no goods: its grid is the crates alone.
+    const struct {
+        const char* ns;
+        const char* party;
+        const char* goods;
+    } cases[] = {{kNotes, "ERP_SaleDoc_CustSupp", kGoods},
+                 {kEmptiesOnly, "ERP_SaleDoc_CustSupp", ""},
+                 {"ERP.Sales.Documents.Invoice", "ERP_SaleDoc_CustSupp", kGoods},
+                 {"ERP.Sales.Documents.SaleOrder", "ERP_SalesOrder_CustSupp", kGoods},
+                 {"ERP.Sales.Documents.CustQuota", "ERP_CustQuotas_CustSupp", kGoods}};
+    const auto rows = [this] {
+        return std::get<long long>(Query("SELECT COUNT(*) FROM QV_SaleEmptyMovDetail")[0][0]);
+    };
+    const long long before = rows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ns);
+        const ProgramRun run =
+            On(std::string("doc ") + c.ns +
+               write("row.json", std::string(R"({"header": {")") + c.party + R"(": "BAR01"}, )" +
+                                     c.goods + rowWithoutCrate + "}"));
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, ::testing::HasSubstr(": quantità senza vuoto. Indicare il vuoto "
+                                                     "(Vuoto, colonna Empty)"));
+        EXPECT_EQ(rows(), before);
+    }
+    // An edit that adds the row is refused as well, and the stored note keeps its row.
+    const ProgramRun note = On(std::string("doc ") + kNotes + write("note.json", R"({"header":
+        {"ERP_SaleDoc_CustSupp": "BAR01"}, "lines": [{"Item": "BIRRA66", "Packs": 1}]})"));
+    ASSERT_EQ(note.exitCode, 0) << note.output;
+    const long long id = NoteOf("1 = 1 ORDER BY SaleDocId DESC LIMIT 1");
+    const ProgramRun edit =
+        On(std::string("doc ") + kNotes + " --key SaleDocId=" + std::to_string(id) +
+           write("edit.json", "{" + rowWithoutCrate + "}"));
+    EXPECT_NE(edit.exitCode, 0) << edit.output;
+    EXPECT_EQ(rows(), before + 1);
+}
+
 }  // namespace
