@@ -126,6 +126,8 @@ private:
 
     CDGrigliaVuotiAcq& m_Grid;
     hubparts::VuotiManualiArray m_VuotiManuali;
+    // The document's supplier of the rebuild under way.
+    DataStr m_Supplier;
     // What each document line brings to the rows, kept through the document's edit.
     hubparts::EmptiesLedgerWalk m_Walk;
     // What the last rebuild through the ledger wrote, and from what.
