@@ -387,6 +387,16 @@ void PurchaseGridRebuild::RestoreManualRows() {
         [this](TGrigliaVuotiAcqDetail* row) { QuantityChanged(row); });
 }
 
+const TGrigliaVuotiAcqDetail* PurchaseGridRebuild::ForeignManualRow(const DataStr& supplier) {
+    for (int i = 0; i < m_Grid.GetRowCount(); ++i) {
+        const TGrigliaVuotiAcqDetail* row = m_Grid.GetGrigliaVuotiAcqDetail(i);
+        if (row && !row->IsAutomatic && !row->Empty.IsEmpty() &&
+            !m_Grid.Lookups().FindSupplierContainer(row->Empty, supplier).found)
+            return row;
+    }
+    return nullptr;
+}
+
 TGrigliaVuotiAcqDetail* PurchaseGridRebuild::AutomaticRow(const DataStr& code) {
     DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
     if (!rows) return nullptr;

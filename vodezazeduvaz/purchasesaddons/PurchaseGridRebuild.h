@@ -77,6 +77,9 @@ public:
 
     // The rows typed by hand back at the end, after a rebuild.
     void RestoreManualRows();
+    // The first row typed by hand whose container `supplier` does not keep (a document moved to
+    // a supplier without it); null when there is none.
+    const cratestables::TGrigliaVuotiAcqDetail* ForeignManualRow(const DataStr& supplier);
     void Totals();
     // Row edits.
     void ContainerChanged(cratestables::TGrigliaVuotiAcqDetail* row);

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EditRoads.h"
@@ -111,6 +112,8 @@ struct Road {
     // No line is taken away once `after` carried them on: a plan's line names each, and the
     // save is refused naming the plan (the refusal is walked with the uses of the line's kind).
     bool linesKept = false;
+    // Roles walked back as well, from B's value to A's: a reason cleared, and given back.
+    std::set<Role> back = {};
 };
 
 // A case: a road and what it walks (a role's fields, found when the case runs).
@@ -414,7 +417,7 @@ std::vector<Road> PurchaseRoads() {
     const std::vector<Allowed>& costs = edit_roads::kCostsOfTheLatestSave;
     const std::vector<Allowed> lines =
         edit_roads::Joined({edit_roads::kPurchaseLineNumbers, edit_roads::kCostsKeptByTheChange});
-    return {
+    std::vector<Road> roads = {
         {"Bill",
          "ERP.Purchases.Documents.BillOfLading",
          &PurchaseSide(),
@@ -488,6 +491,16 @@ std::vector<Road> PurchaseRoads() {
          {},
          {}},
     };
+    // A bill's, an invoice's or a credit note's reason cleared takes back what the document
+    // posted under it, crates included; given back, it posts them again.
+    for (Road& road : roads)
+        if (road.document == std::string("ERP.Purchases.Documents.BillOfLading") ||
+            road.document == std::string("ERP.Purchases.Documents.Invoice") ||
+            road.document == std::string("ERP.Purchases.Documents.CreditNote")) {
+            road.values[Role::Reason] = {"ACQ", ""};
+            road.back.insert(Role::Reason);
+        }
+    return roads;
 }
 
 const std::vector<Road>& Roads() {
@@ -650,19 +663,23 @@ protected:
             const auto own = road.fieldValues.find(field);
             const Values& values =
                 own != road.fieldValues.end() ? own->second : road.values.at(walk.role);
-            Change each = change;
-            each.name += "/" + field;
-            Json a = road.header, b = road.header;
-            // An empty value: the field left as the document fills it.
-            if (values.a.empty())
-                a.erase(field);
-            else
-                a[field] = values.a;
-            b[field] = values.b;
-            each.a = Description(road, a, firstTwo);
-            each.edit = Json({{"header", {{field, values.b}}}}).dump();
-            each.b = Description(road, b, firstTwo);
-            changes.push_back(each);
+            std::vector<std::pair<std::string, Values>> ways = {{"", values}};
+            if (road.back.count(walk.role)) ways.push_back({"/back", {values.b, values.a}});
+            for (const auto& [way, walked] : ways) {
+                Change each = change;
+                each.name += "/" + field + way;
+                Json a = road.header, b = road.header;
+                // An empty value: the field left as the document fills it.
+                if (walked.a.empty())
+                    a.erase(field);
+                else
+                    a[field] = walked.a;
+                b[field] = walked.b;
+                each.a = Description(road, a, firstTwo);
+                each.edit = Json({{"header", {{field, walked.b}}}}).dump();
+                each.b = Description(road, b, firstTwo);
+                changes.push_back(each);
+            }
         }
         EXPECT_FALSE(changes.empty()) << "describe lists no field of the role";
         return changes;
