@@ -35,6 +35,8 @@ void TGrigliaVuotiAcqDetail::BindRecord() {
     BindDataObj(i++, "IsDeposit", IsDeposit);
     BindDataObj(i++, "IsAutomatic", IsAutomatic);
     BindDataObj(i++, "Notes", Notes);
+    BindDataObj(i++, "DepositValueTyped", DepositValueTyped);
+    BindDataObj(i++, "MarketListValueTyped", MarketListValueTyped);
     EndBindData(i);
 }
 

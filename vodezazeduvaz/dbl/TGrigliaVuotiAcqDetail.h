@@ -45,6 +45,11 @@ public:
     DataBool IsDeposit;
     DataBool IsAutomatic;
     DataStr Notes;
+    // A person typed the row's deposit value, its market-list value: recorded as typed, they
+    // stay; otherwise the row takes its container's values for the document's supplier as the
+    // document now stands.
+    DataBool DepositValueTyped;
+    DataBool MarketListValueTyped;
 };
 
 }  // namespace cratestables

@@ -250,6 +250,9 @@ void CDGrigliaVuotiAcq::OnCodiceVuotiChanged() {
     if (!row) return;
     m_Supplier = RitornaSupplier();
     row->Supplier = m_Supplier;
+    // Another container: its own values, none typed.
+    row->DepositValueTyped = false;
+    row->MarketListValueTyped = false;
     DoVuotoChanged(row);
     CalcolaTotaliVuoti();
 }
@@ -560,13 +563,18 @@ void CDGrigliaVuotiAcq::OnQuantityVuotiChanged() {
     DoQuantityVuotiChanged(row);
 }
 
+// A value typed on a row is the person's from now on, recorded as such on the row.
 void CDGrigliaVuotiAcq::OnValoreCauzionaleChanged() {
-    DoValoreCauzionaleChanged(GetCurrentRow());
+    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
+    if (row && !row->IsAutomatic) row->DepositValueTyped = true;
+    DoValoreCauzionaleChanged(row);
     CalcolaTotaliVuoti();
 }
 
 void CDGrigliaVuotiAcq::OnValoreMercurialeChanged() {
-    DoValoreMercurialeChanged(GetCurrentRow());
+    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
+    if (row && !row->IsAutomatic) row->MarketListValueTyped = true;
+    DoValoreMercurialeChanged(row);
     CalcolaTotaliVuoti();
 }
 

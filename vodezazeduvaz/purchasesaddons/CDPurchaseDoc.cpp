@@ -357,6 +357,17 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     m_bExciseOfSave = false;
     if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
     GridOfSaveBuilt();
+    // The rows typed by hand follow the document's supplier: one it does not keep their
+    // container is refused, naming the row, as typing it is.
+    if (m_bRigheGenerate && m_pServerDocument)
+        if (const cratestables::TGrigliaVuotiAcqDetail* row =
+                Rebuild().ForeignManualRow(RitornaSupplier())) {
+            m_pServerDocument->GetMessages()->Add(std::string(kForeignManualRow) +
+                                                      row->Empty.GetString() + " (" +
+                                                      RitornaSupplier().GetString() + ")",
+                                                  CDiagnostic::TYPE_ERROR);
+            return false;
+        }
     // The host has just taken every line's amount again from its unit value: the excise goes
     // back into the amounts here, on every purchase document, whoever else prices the lines.
     m_Lines.RicalcolaAccisa(false);

@@ -32,6 +32,10 @@ class TB_EXPORT CDPurchaseDoc : public CDGrigliaVuotiAcq, public PurchaseLineDoc
 public:
     static constexpr const char* kSummarisedNotice = "Il Documento è già riepilogato in fattura";
     static constexpr const char* kGridKeptNotice = "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA";
+    // A row typed by hand whose container the document's supplier does not keep, as the grid's
+    // lookup refuses it when typed: the container and the supplier follow.
+    static constexpr const char* kForeignManualRow =
+        "La riga vuoti inserita a mano non è un vuoto del fornitore: ";
 
     CDPurchaseDoc();
     ~CDPurchaseDoc() override;

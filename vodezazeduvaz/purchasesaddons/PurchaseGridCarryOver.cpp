@@ -93,6 +93,8 @@ void PurchaseGridCarryOver::InsertManualRows(CDGrigliaVuotiAcq::SeldocumentType 
         row->DepositTaxAmount = source.DepositTaxAmount;
         row->IsOneWay = source.IsOneWay;
         row->IsDeposit = source.IsDeposit;
+        row->DepositValueTyped = source.DepositValueTyped;
+        row->MarketListValueTyped = source.MarketListValueTyped;
         row->DeliveredQty = swap ? source.ReturnedQty : source.DeliveredQty;
         row->ReturnedQty = swap ? source.DeliveredQty : source.ReturnedQty;
         row->ManualDeliveredQty = swap ? source.ManualReturnedQty : source.ManualDeliveredQty;

@@ -324,6 +324,8 @@ void PurchaseGridRebuild::WriteInPlace(TGrigliaVuotiAcqDetail& row, int index,
 
 void PurchaseGridRebuild::RemoveRows(const DataStr& supplier) {
     m_VuotiManuali.RemoveAll();
+    // The rows typed by hand come back under the document's supplier as it now stands.
+    m_Supplier = supplier;
     DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
     if (!rows) return;
     for (int i = rows->GetSize() - 1; i >= 0; --i) {
@@ -335,9 +337,12 @@ void PurchaseGridRebuild::RemoveRows(const DataStr& supplier) {
     }
 }
 
+// A value nobody typed is the master's, as the row records it: it is taken again when the row
+// comes back, never kept because it differs from what the master gives now.
 void PurchaseGridRebuild::KeepManualValues(TGrigliaVuotiAcqDetail* row) {
     if (VuotiManualiArrayElem* kept = hubparts::FindKept(m_VuotiManuali, *row)) {
         hubparts::MergeManualValues(*kept, *row);
+        kept->SetMasterValues(!row->DepositValueTyped, !row->MarketListValueTyped);
         return;
     }
     auto elem = std::make_unique<VuotiManualiArrayElem>(
@@ -345,6 +350,7 @@ void PurchaseGridRebuild::KeepManualValues(TGrigliaVuotiAcqDetail* row) {
         row->ManualDeliveredQty, row->ReturnDate, row->DepositValue, row->MarketListValue,
         row->Notes);
     elem->SetSupplier(row->Supplier);
+    elem->SetMasterValues(!row->DepositValueTyped, !row->MarketListValueTyped);
     m_VuotiManuali.Add(std::move(elem));
 }
 
@@ -371,12 +377,24 @@ void PurchaseGridRebuild::RestoreManualRows() {
     if (!rows) return;
     hubparts::ReAddManualRows<TGrigliaVuotiAcqDetail>(
         m_VuotiManuali, *rows,
-        [](TGrigliaVuotiAcqDetail& row, const VuotiManualiArrayElem& elem) {
-            row.Supplier = elem.GetSupplier();
+        [this](TGrigliaVuotiAcqDetail& row, const VuotiManualiArrayElem& elem) {
+            row.Supplier = m_Supplier.IsEmpty() ? elem.GetSupplier() : m_Supplier;
             row.Empty = elem.GetEmpty();
+            row.DepositValueTyped = !elem.HasMasterDeposit();
+            row.MarketListValueTyped = !elem.HasMasterMarketList();
         },
         [this](TGrigliaVuotiAcqDetail* row) { ContainerChanged(row); },
         [this](TGrigliaVuotiAcqDetail* row) { QuantityChanged(row); });
+}
+
+const TGrigliaVuotiAcqDetail* PurchaseGridRebuild::ForeignManualRow(const DataStr& supplier) {
+    for (int i = 0; i < m_Grid.GetRowCount(); ++i) {
+        const TGrigliaVuotiAcqDetail* row = m_Grid.GetGrigliaVuotiAcqDetail(i);
+        if (row && !row->IsAutomatic && !row->Empty.IsEmpty() &&
+            !m_Grid.Lookups().FindSupplierContainer(row->Empty, supplier).found)
+            return row;
+    }
+    return nullptr;
 }
 
 TGrigliaVuotiAcqDetail* PurchaseGridRebuild::AutomaticRow(const DataStr& code) {

@@ -77,6 +77,9 @@ public:
 
     // The rows typed by hand back at the end, after a rebuild.
     void RestoreManualRows();
+    // The first row typed by hand whose container `supplier` does not keep (a document moved to
+    // a supplier without it); null when there is none.
+    const cratestables::TGrigliaVuotiAcqDetail* ForeignManualRow(const DataStr& supplier);
     void Totals();
     // Row edits.
     void ContainerChanged(cratestables::TGrigliaVuotiAcqDetail* row);
@@ -126,6 +129,8 @@ private:
 
     CDGrigliaVuotiAcq& m_Grid;
     hubparts::VuotiManualiArray m_VuotiManuali;
+    // The document's supplier of the rebuild under way.
+    DataStr m_Supplier;
     // What each document line brings to the rows, kept through the document's edit.
     hubparts::EmptiesLedgerWalk m_Walk;
     // What the last rebuild through the ledger wrote, and from what.

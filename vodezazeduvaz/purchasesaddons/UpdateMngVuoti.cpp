@@ -103,10 +103,16 @@ bool UpdateMngVuoti::ExtraRegistra() {
     return PostKinds(false);
 }
 
+// A document that no longer posts (its reason cleared, the empties kept apart since) takes back
+// every entry its last save posted, as the header names them, whatever the parameters say now:
+// entered so, it would post none.
 bool UpdateMngVuoti::ExtraAggiorna() {
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     if (!m_Grid.GetGrigliaVuotiAcq()) return false;
-    if (!MovimentiVuotiDaEseguire() || (params && params->IndipendentEmpty)) return true;
+    if (!MovimentiVuotiDaEseguire() || (params && params->IndipendentEmpty)) {
+        RegistrazioneMagazzinoVuoti* posting = m_Grid.GetRegistrazioneVuoti();
+        return !posting || posting->DeleteMovimentoVuoti(false, SEL_VUOTI_ALL);
+    }
     return PostKinds(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLCustSupp.h"
+#include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/purchases/CPurchaseDocTabManager.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDoc.h"
@@ -28,7 +29,7 @@ void CPurchaseDocView::BuildDataControlLinks() {
     link(IDC_PD_DOCNO, h->DocNo, RUNTIME_CLASS(CStrEdit));
     link(IDC_PD_DATE, h->DocumentDate, RUNTIME_CLASS(CDateEdit));
     link(IDC_PD_SUPPLIER, h->Supplier, RUNTIME_CLASS(CStrEdit), document->GetSupplierLink());
-    link(IDC_PD_REASON, h->Reason, RUNTIME_CLASS(CStrEdit));
+    link(IDC_PD_REASON, h->Reason, RUNTIME_CLASS(CStrEdit), document->GetReasonLink());
     link(IDC_PD_POSTING_DATE, h->PostingDate, RUNTIME_CLASS(CDateEdit));
     link(IDC_PD_ACC_TPL, h->AccTpl, RUNTIME_CLASS(CStrEdit), document->GetAccTplLink());
     link(IDC_PD_NO_PAYABLES, h->NoPayables, RUNTIME_CLASS(CBoolButton));

@@ -7,6 +7,7 @@
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HostEnums.h"
+#include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/GoodsWeights.h"
 #include "erp/items/HKLItems.h"
 #include "erp/items/TItem.h"
@@ -79,6 +80,7 @@ bool DPurchaseDoc::OnAttachData() {
     m_pAccTplLink = dynamic_cast<HKLAccountingTemplatesByTaxSign*>(
         AttachHotLink(new HKLAccountingTemplatesByTaxSign));
     m_pAccTplLink->MustExistData(true);
+    m_pReasonLink = dynamic_cast<HKLInventoryReasons*>(AttachHotLink(new HKLInventoryReasons));
     m_pHKLItems = dynamic_cast<HKLItems*>(AttachHotLink(new HKLItems));
     CDHostFind::AttachTo(*this, {"DocNo", "Supplier"},
                          {{"DocumentType", static_cast<long long>(GetDocumentType())}});

@@ -26,6 +26,7 @@ class DBTPurchaseDocDetail;
 class DBTPurchaseDocSlave;
 class HKLAccountingTemplatesByTaxSign;
 class HKLCustSupp;
+class HKLInventoryReasons;
 class HKLItems;
 class TPurchaseDocShipping;
 class HKLCustSuppBranches;
@@ -53,6 +54,9 @@ public:
     // The branches of the document's supplier.
     HKLCustSuppBranches* GetBranchLink() const { return m_pBranchLink; }
     HKLAccountingTemplatesByTaxSign* GetAccTplLink() const { return m_pAccTplLink; }
+    // The reason the goods move under, looked up as the sales documents look theirs up: one the
+    // company does not keep is refused as it is typed.
+    HKLInventoryReasons* GetReasonLink() const { return m_pReasonLink; }
     // The lines' items: a code the company does not keep is refused as it is typed.
     HKLItems* GetHKLItems() const { return m_pHKLItems; }
     TPurchaseDocSummary* GetSummary() const;
@@ -122,6 +126,7 @@ private:
     HKLCustSupp* m_pSupplierLink = nullptr;
     HKLCustSuppBranches* m_pBranchLink = nullptr;
     HKLAccountingTemplatesByTaxSign* m_pAccTplLink = nullptr;
+    HKLInventoryReasons* m_pReasonLink = nullptr;
     HKLItems* m_pHKLItems = nullptr;
     DBTPurchaseDocSlave* m_pSummary = nullptr;
     DBTPurchaseDocSlave* m_pShipping = nullptr;

@@ -403,6 +403,50 @@ std::string BeerBoughtIn(const std::string& supplier, const std::string& grid, b
                   : R"({"Item": "BEER", "UoM": "BT", "Qty": 24, "UnitValue": 1.2})") +
            "]}";
 }
+// The company of NAT and EU whose purchase invoices write their deposit line, with the keg KEG
+// each supplier takes back at a deposit of its own, and the box BOX NAT alone takes back.
+const Company& TwoSuppliersDeposits() {
+    static const Company company = [] {
+        Company c = TwoSuppliers();
+        c.masters.insert(
+            c.masters.end(),
+            {{"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CAUZIONE",
+                "ERP_Item_Description": "Cauzione vuoti", "ERP_Item_BaseUoM": "BT"}})"},
+             {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "KEG",
+                "ERP_Item_Description": "Fusto", "ERP_Item_HasSuppliers": true}})"},
+             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+                "KEG", "ERP_ItemSuppliers_Supplier": "NAT", "QV_PurchaseEmpty_IsEmpty": true,
+                "QV_PurchaseEmpty_IsDeposit": true, "QV_PurchaseEmpty_DepositValue": 10}})"},
+             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+                "KEG", "ERP_ItemSuppliers_Supplier": "EU", "QV_PurchaseEmpty_IsEmpty": true,
+                "QV_PurchaseEmpty_IsDeposit": true, "QV_PurchaseEmpty_DepositValue": 12}})"},
+             {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "BOX",
+                "ERP_Item_Description": "Scatola", "ERP_Item_HasSuppliers": true}})"},
+             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+                "BOX", "ERP_ItemSuppliers_Supplier": "NAT", "QV_PurchaseEmpty_IsEmpty": true,
+                "QV_PurchaseEmpty_DepositValue": 1}})"},
+             {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+              R"({"header": {"QV_PurchaseDefault_AutomaticDeposit": true,
+                "QV_PurchaseDefault_DepositItem": "CAUZIONE",
+                "QV_PurchaseDefault_DisableMsgDeposit": true}})"}});
+        return c;
+    }();
+    return company;
+}
+// Five cases of BEER of `supplier` logged as `log`, and the rows typed by hand in its empties
+// grid: two crates taken back at the crate's value, a keg at a deposit typed (15.00).
+std::string ManualRowsPurchase(const std::string& supplier, const std::string& log = "P1",
+                               const std::string& more = "") {
+    return R"({"header": {"ERP_PurchaseDoc_Supplier": ")" + supplier +
+           R"(", "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": ")" + log +
+           R"("}, "grid": "41119",
+       "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}],
+       "commands": [{"grid": "VodezAzeduvaz", "lines": [
+           {"Vuoto": "CRATE", "ManualReturnedQty": 2},
+           {"Vuoto": "KEG", "ManualDeliveredQty": 1, "Val.Cauzionale": 15})" +
+           more + "]}]}";
+}
+constexpr const char* kBoxByHand = R"(, {"Vuoto": "BOX", "ManualReturnedQty": 4})";
 constexpr const char* kBeerInBottles =
     R"({"lines": [{"row": 1, "UoM": "BT", "Qty": 24, "UnitValue": 1.2}]})";
 std::string ReturnTo(const std::string& supplier) {
@@ -1149,6 +1193,48 @@ std::vector<Change> Changes() {
          ReturnTo("EU"),
          R"({"header": {"ERP_SaleDoc_CustSupp": "NAT"}})",
          ReturnTo("NAT")},
+        // Rows of the empties grid typed by hand follow the document's supplier and the
+        // containers' values as entering the document so does, their deposit line and their
+        // return entry with them; a value typed on a row stays.
+        {"PurchaseInvoiceManualRowsToAnotherSupplier",
+         &TwoSuppliersDeposits(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         ManualRowsPurchase("NAT"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
+         ManualRowsPurchase("EU"),
+         {},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
+        // A row typed by hand of a container the new supplier does not keep is refused, as
+        // typing it is.
+        Change{.name = "PurchaseInvoiceManualRowToASupplierWithoutItsContainer",
+               .company = &TwoSuppliersDeposits(),
+               .before = {},
+               .enter = Doc(kPurchaseInvoices),
+               .document = kPurchaseInvoices,
+               .key = "PurchaseDocId",
+               .a = ManualRowsPurchase("NAT", "P1", kBoxByHand),
+               .edit = R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
+               .b = ManualRowsPurchase("EU", "P1", kBoxByHand),
+               .refused = true},
+        {"PurchaseInvoiceManualRowsAfterTheCrateValues",
+         &TwoSuppliersDeposits(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         ManualRowsPurchase("NAT"),
+         R"({"header": {"ERP_PurchaseDoc_LogNo": "P2"}})",
+         ManualRowsPurchase("NAT", "P2"),
+         {},
+         kCostsOfTheLatestSave,
+         Deletion::Removes,
+         {{"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=CRATE&Supplier=NAT'",
+           R"({"header": {"QV_PurchaseEmpty_DepositValue": 4}})"},
+          {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=KEG&Supplier=NAT'",
+           R"({"header": {"QV_PurchaseEmpty_DepositValue": 11}})"}}},
         // A sale order a cargo plan carries: the plan's line follows the order; the order
         // cannot be deleted while the plan names it.
         {"PlannedOrderPacks",

@@ -36,8 +36,8 @@ TEST_F(PurchaseEmptiesMovementsTest, HeaderAndLineBindInTableOrderWithTheirCodes
               "Line Document_Id DocType DocNo DocDate Supplier Empty* Description DeliveredQty "
               "ReturnedQty ManualDeliveredQty ManualReturnedQty ReturnDate TotalDeliveredQty "
               "TotalReturnedQty MarketListValue DepositValue MarketListTaxAmount DepositTaxAmount "
-              "IsOneWay IsDeposit IsAutomatic Notes");
-    EXPECT_EQ(TableColumns("QV_PurchaseEmptyMovDetail").size(), 23u);
+              "IsOneWay IsDeposit IsAutomatic Notes DepositValueTyped MarketListValueTyped");
+    EXPECT_EQ(TableColumns("QV_PurchaseEmptyMovDetail").size(), 25u);
 }
 
 TEST_F(PurchaseEmptiesMovementsTest, NewRecordsAreOfTheFirstPurchaseTypeEvenAfterInit) {

@@ -185,27 +185,29 @@ TEST_F(CalicorePostingKindsTest, ABillWhoseRowsAreAllLeftOutPostsNoEntry) {
 
 namespace {
 
-// Empties kept independent of the document: its saves post and rewrite nothing, while its
-// deletion still deletes the entry an earlier save posted.
+// Empties kept independent of the document: its saves post nothing, and the next save of a
+// document takes back the entry an earlier save posted before they were, as entering it now
+// posts none; a deletion deletes the entry still linked.
 TEST_F(CalicorePostingKindsTest, IndependentEmptiesPostNothingButGoWithTheDocument) {
     ASSERT_NO_FATAL_FAILURE(Company());
     ASSERT_EQ(Doc(kBillOfLading, Bill(5, "")).exitCode, 0);
-    ASSERT_EQ(Query(kEntries), (Rows{{"CARV", "CRATE", 5.0}}));
+    ASSERT_EQ(Doc(kBillOfLading, Bill(6, "")).exitCode, 0);
+    ASSERT_EQ(Query(kEntries), (Rows{{"CARV", "CRATE", 5.0}, {"CARV", "CRATE", 6.0}}));
     const std::filesystem::path file = folder / "independent.json";
     std::ofstream(file) << R"({"header": {"QV_PurchaseDefault_IndipendentEmpty": true}})";
     ProgramRun run = Calicore(std::string("doc ") + kParameters + " --db " + Db() +
                               " --key Default_Id=1 --json '" + file.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
+    ASSERT_EQ(Doc(kBillOfLading, Bill(3, "")).exitCode, 0);
     run = Edit(kBillOfLading, 1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 7}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(Doc(kBillOfLading, Bill(3, "")).exitCode, 0);
-    EXPECT_EQ(Query(kEntries), (Rows{{"CARV", "CRATE", 5.0}}));
+    EXPECT_EQ(Query(kEntries), (Rows{{"CARV", "CRATE", 6.0}}));
     EXPECT_EQ(Query("SELECT Document_Id, Delivery_Id <> 0 FROM QV_PurchaseEmptyMov ORDER BY 1"),
-              (Rows{{1LL, 1LL}, {2LL, 0LL}}));
+              (Rows{{1LL, 0LL}, {2LL, 1LL}, {3LL, 0LL}}));
 
     run = Calicore(std::string("doc ") + kBillOfLading + " --db " + Db() +
-                   " --key PurchaseDocId=1 --delete");
+                   " --key PurchaseDocId=2 --delete");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(ContainerEntries(), 0);
 }
