@@ -362,6 +362,9 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     m_Lines.RicalcolaAccisa(false);
     m_bExciseOfSave = true;
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    // What the last save added goes first, whatever the parameters say now; what is due now
+    // is added afresh.
+    const bool takenBack = m_Deposits.TakeBackDepositLines();
     if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni()) {
         m_Deposits.RicalcolaScadenze();
         if (params && params->CalcDepositStamps &&
@@ -371,7 +374,7 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
         } else if (m_Deposits.TakeBackStamp()) {
             m_Deposits.RicalcolaScadenze();
         }
-    } else if (m_Deposits.TakeBackStamp()) {
+    } else if (m_Deposits.TakeBackStamp() || takenBack) {
         // Deposits or their stamp charge switched off since: what the last save added goes.
         m_Deposits.RicalcolaScadenze();
     }

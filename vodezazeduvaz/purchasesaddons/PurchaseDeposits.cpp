@@ -52,6 +52,39 @@ bool PurchaseDeposits::IsDepositLine(const erp::TPurchaseDocDetail& line) const 
     return params && !params->DepositItem.IsEmpty() && line.Item == params->DepositItem;
 }
 
+bool PurchaseDeposits::IsAddedDepositLine(const erp::TPurchaseDocDetail& line) {
+    using Added = cratestables::TPurchaseDocDetailAddOn;
+    const auto* values = AddOnFieldsOf<Added>(&line);
+    const int kind = values ? static_cast<int>(values->SaveAdded) : Added::kNotAdded;
+    return kind == Added::kDepositLine || kind == Added::kDepositPrintLine;
+}
+
+void PurchaseDeposits::MarkAdded(erp::TPurchaseDocDetail& line, int kind) {
+    if (auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line))
+        values->SaveAdded = kind;
+}
+
+bool PurchaseDeposits::TakeBackDepositLines() {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    if (!document || document->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading))) return false;
+    const int mode = document->GetFormMode();
+    if (mode != CAbstractFormDoc::NEW && mode != CAbstractFormDoc::EDIT) return false;
+    erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
+    if (!lines) return false;
+    bool deleted = false;
+    for (int i = lines->GetSize() - 1; i >= 0; --i) {
+        const erp::TPurchaseDocDetail* line = lines->GetLine(i);
+        if (!line || !IsAddedDepositLine(*line)) continue;
+        lines->DeleteRecord(i);
+        deleted = true;
+    }
+    if (!deleted) return false;
+    document->InvalidateCalculations(0);
+    document->UpdateCalculations(0);
+    document->UpdateDataView();
+    return true;
+}
+
 void PurchaseDeposits::DeleteDepositLines() {
     erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
     erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
@@ -81,6 +114,11 @@ void PurchaseDeposits::RewriteDepositLine(erp::TPurchaseDocDetail& line, double 
     erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
     const cratestables::TVodezAzeduvazDefault& params = *m_Grid.GetParameters();
     line.OffsetAccount = RecuperaOffSetCauzioni();
+    // The account follows the offset of today: the line is the save's own, whatever an
+    // earlier save gave it.
+    line.Account.Clear();
+    document->FillLineAccount(line);
+    MarkAdded(line, cratestables::TPurchaseDocDetailAddOn::kDepositLine);
     line.UnitValue = amount;
     line.LineAmount = amount;
     line.DiscountFormula.Clear();
@@ -112,6 +150,7 @@ bool PurchaseDeposits::AppendDepositLines(double amount) {
     if (!companion) return false;
     hubparts::MakeDepositPrintLine(*companion, params.PrintDepositLine);
     ClearSource(*companion);
+    MarkAdded(*companion, cratestables::TPurchaseDocDetailAddOn::kDepositPrintLine);
     erp::TPurchaseDocDetail* line = document->AddaLine();
     if (!line) return false;
     hubparts::MakeDepositLine(*line, params.DepositItem, document);
@@ -177,7 +216,7 @@ void PurchaseDeposits::FollowOldDepositLines(double amount) {
         document->GetClientDoc(RUNTIME_CLASS(erp::CDPurchaseDocPymtSched)));
     for (int i = 0; i < lines->GetOldSize(); ++i) {
         const auto* old = dynamic_cast<const erp::TPurchaseDocDetail*>(lines->GetOldRow(i));
-        if (!old || !IsDepositLine(*old)) continue;
+        if (!old || !(IsDepositLine(*old) || IsAddedDepositLine(*old))) continue;
         if (std::fabs(old->LineAmount - amount) >= DataMon::Epsilon) {
             if (manual) manual->SetRateManuali(false);
         } else if (schedule) {
