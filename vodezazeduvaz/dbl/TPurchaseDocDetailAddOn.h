@@ -10,8 +10,12 @@ class TB_EXPORT TPurchaseDocDetailAddOn : public TPurchaseLineAddOn {
 public:
     // The lines a save adds of its own, marked on the line: the next save takes back exactly
     // those, whatever the parameters say by then. A line typed or loaded has none.
-    enum SaveAddedLine : int { kNotAdded = 0, kDepositLine = 1, kDepositPrintLine = 2,
-                               kInlandDutyLine = 3 };
+    enum SaveAddedLine : int {
+        kNotAdded = 0,
+        kDepositLine = 1,
+        kDepositPrintLine = 2,
+        kInlandDutyLine = 3
+    };
 
     TPurchaseDocDetailAddOn() = default;
 

@@ -297,10 +297,9 @@ bool CDPurchaseAccisa::IsExciseMovable() {
 
 // The journal entry takes an intra-EU purchase's excise off the supplier's line, and the
 // payables leave it out: the document's own instalments pay the supplier what the payables do.
+// The lines are those a save added as it owed the excise apart, marked so: the document as read
+// is told apart from today's parameters and supplier.
 double CDPurchaseAccisa::ExciseServiceAmount() {
-    if (!IsExciseOn() || IsBillOfLading() || m_pDefault->InlandDutyItem.IsEmpty() ||
-        !IsSuppIntraEU())
-        return 0.0;
     const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     double amount = 0.0;
     for (int i = 0; lines && i < lines->GetSize(); ++i)

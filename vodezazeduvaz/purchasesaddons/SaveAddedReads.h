@@ -15,16 +15,18 @@ struct Read {
 
 // The deposit line: PurchaseDeposits.
 inline constexpr Read kDepositReads[] = {
-    {"QV_PurchaseDefault", "AutomaticDeposit"}, {"QV_PurchaseDefault", "DisableDeposit"},
-    {"QV_PurchaseDefault", "DepositItem"},      {"QV_PurchaseDefault", "PrintDepositLine"},
+    {"QV_PurchaseDefault", "AutomaticDeposit"},  {"QV_PurchaseDefault", "DisableDeposit"},
+    {"QV_PurchaseDefault", "DepositItem"},       {"QV_PurchaseDefault", "PrintDepositLine"},
     {"QV_PurchaseDefault", "DepositStatistics"}, {"QV_SupplierInfo", "DepositOffset"},
-    {"QV_SupplierInfo", "DisableDeposit"},      {"ERP_Item", "PurchaseOffset"},
+    {"QV_SupplierInfo", "DisableDeposit"},       {"ERP_Item", "PurchaseOffset"},
 };
 
 // The intra-EU excise line and template: CDPurchaseAccisa.
 inline constexpr Read kInlandDutyReads[] = {
-    {"QV_PurchaseDefault", "DisableInlandDuty"}, {"QV_PurchaseDefault", "InlandDutyItem"},
-    {"QV_PurchaseDefault", "InlandDutyTemplate"}, {"ERP_CustSupp", "NationalityClass"},
+    {"QV_PurchaseDefault", "DisableInlandDuty"},
+    {"QV_PurchaseDefault", "InlandDutyItem"},
+    {"QV_PurchaseDefault", "InlandDutyTemplate"},
+    {"ERP_CustSupp", "NationalityClass"},
     {"ERP_Item", "PurchaseOffset"},
 };
 
