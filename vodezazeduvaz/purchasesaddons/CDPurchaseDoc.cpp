@@ -362,9 +362,9 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     m_Lines.RicalcolaAccisa(false);
     m_bExciseOfSave = true;
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    // What the last save added goes first, whatever the parameters say now; what is due now
-    // is added afresh.
-    const bool takenBack = m_Deposits.TakeBackDepositLines();
+    // The deposit lines the last save added go when none are due now, whatever the parameters
+    // say; those still due are brought up to date in place.
+    const bool takenBack = !m_Deposits.IsDepositSave() && m_Deposits.TakeBackDepositLines();
     if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni()) {
         m_Deposits.RicalcolaScadenze();
         if (params && params->CalcDepositStamps &&

@@ -52,16 +52,40 @@ bool PurchaseDeposits::IsDepositLine(const erp::TPurchaseDocDetail& line) const 
     return params && !params->DepositItem.IsEmpty() && line.Item == params->DepositItem;
 }
 
+bool PurchaseDeposits::IsAddedLineOf(const erp::TPurchaseDocDetail& line, int kind) {
+    const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
+    return values && static_cast<int>(values->SaveAdded) == kind;
+}
+
 bool PurchaseDeposits::IsAddedDepositLine(const erp::TPurchaseDocDetail& line) {
     using Added = cratestables::TPurchaseDocDetailAddOn;
-    const auto* values = AddOnFieldsOf<Added>(&line);
-    const int kind = values ? static_cast<int>(values->SaveAdded) : Added::kNotAdded;
-    return kind == Added::kDepositLine || kind == Added::kDepositPrintLine;
+    return IsAddedLineOf(line, Added::kDepositLine) ||
+           IsAddedLineOf(line, Added::kDepositPrintLine);
 }
 
 void PurchaseDeposits::MarkAdded(erp::TPurchaseDocDetail& line, int kind) {
     if (auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line))
         values->SaveAdded = kind;
+}
+
+// The deposit lines of an item no longer the parameters' deposit item go; when none of the
+// deposit lines the last save added stays, its print line goes too, as the fresh line brings
+// its own.
+void PurchaseDeposits::TakeBackOtherItemsLines() {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    using Added = cratestables::TPurchaseDocDetailAddOn;
+    bool kept = false;
+    for (int i = lines->GetSize() - 1; i >= 0; --i) {
+        const erp::TPurchaseDocDetail* line = lines->GetLine(i);
+        if (!line || !IsAddedLineOf(*line, Added::kDepositLine)) continue;
+        if (IsDepositLine(*line))
+            kept = true;
+        else
+            lines->DeleteRecord(i);
+    }
+    if (!kept) TakeBackDepositLines();
 }
 
 bool PurchaseDeposits::TakeBackDepositLines() {
@@ -90,7 +114,7 @@ void PurchaseDeposits::DeleteDepositLines() {
     erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
     if (!lines) return;
     lines->Reload(false);
-    bool deleted = false;
+    bool deleted = TakeBackDepositLines();
     for (int i = lines->GetSize() - 1; i >= 0; --i) {
         const erp::TPurchaseDocDetail* line = lines->GetLine(i);
         if (!line || !IsDepositLine(*line)) continue;
@@ -191,6 +215,7 @@ bool PurchaseDeposits::AggiungiCauzioni() {
     }
     erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
     lines->Reload(false);
+    TakeBackOtherItemsLines();
     bool rewritten = false;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseDocDetail* line = lines->GetLine(i);
@@ -201,8 +226,9 @@ bool PurchaseDeposits::AggiungiCauzioni() {
     if (rewritten) {
         if (document->GetFormMode() == CAbstractFormDoc::EDIT) FollowOldDepositLines(amount);
         MessaggioCauzioni();
-    } else if (!AppendDepositLines(amount))
+    } else if (!AppendDepositLines(amount)) {
         return false;
+    }
     document->UpdateDataView();
     return true;
 }
@@ -216,7 +242,9 @@ void PurchaseDeposits::FollowOldDepositLines(double amount) {
         document->GetClientDoc(RUNTIME_CLASS(erp::CDPurchaseDocPymtSched)));
     for (int i = 0; i < lines->GetOldSize(); ++i) {
         const auto* old = dynamic_cast<const erp::TPurchaseDocDetail*>(lines->GetOldRow(i));
-        if (!old || !(IsDepositLine(*old) || IsAddedDepositLine(*old))) continue;
+        if (!old || !(IsDepositLine(*old) ||
+                      IsAddedLineOf(*old, cratestables::TPurchaseDocDetailAddOn::kDepositLine)))
+            continue;
         if (std::fabs(old->LineAmount - amount) >= DataMon::Epsilon) {
             if (manual) manual->SetRateManuali(false);
         } else if (schedule) {

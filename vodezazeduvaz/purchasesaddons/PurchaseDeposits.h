@@ -52,6 +52,8 @@ private:
     bool IsDepositExempt() const;
     bool IsDepositLine(const erp::TPurchaseDocDetail& line) const;
     static bool IsAddedDepositLine(const erp::TPurchaseDocDetail& line);
+    static bool IsAddedLineOf(const erp::TPurchaseDocDetail& line, int kind);
+    void TakeBackOtherItemsLines();
     static void MarkAdded(erp::TPurchaseDocDetail& line, int kind);
     void DeleteDepositLines();
     void RewriteDepositLine(erp::TPurchaseDocDetail& line, double amount);
