@@ -291,7 +291,11 @@ void PurchaseDeposits::DepositInTurnover() {
     if (!lines || !params) return;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseDocDetail* line = lines->GetLine(i);
-        if (!line || !IsDepositLine(*line)) continue;
+        if (!line) continue;
+        // The print line the deposit line came with prints as it does.
+        if (IsAddedLineOf(*line, cratestables::TPurchaseDocDetailAddOn::kDepositPrintLine))
+            line->NoPrint = params->PrintDepositLine;
+        if (!IsDepositLine(*line)) continue;
         line->NoPrint = params->PrintDepositLine;
         line->InStatistics = params->DepositStatistics;
     }
