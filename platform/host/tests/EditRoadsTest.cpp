@@ -1525,6 +1525,8 @@ struct Switch {
     // Entered on both sides before A (the value A is saved under, where the company has none).
     std::vector<Command> before;
     std::vector<Command> between;
+    // Header fields A and B are entered with.
+    std::string header = "";
 };
 
 Command SupplierOf(const std::string& supplier, const std::string& fields) {
@@ -1539,7 +1541,15 @@ Command BalanceAccount(const std::string& account) {
             R"({"header": {"ERP_ChartOfAccounts_Account": ")" + account +
                 R"(", "ERP_ChartOfAccounts_AccountType": "Balance sheet"}})"};
 }
-const std::vector<Command> kDepositAccounts = {BalanceAccount("4010"), BalanceAccount("4020")};
+// The accounts a deposit line's offset may name, and a template that makes the invoice post
+// them in its journal entry.
+const std::vector<Command> kDepositAccounts = {
+    BalanceAccount("4010"),
+    BalanceAccount("4020"),
+    {"doc ERP.Accounting.Documents.AccountingTemplates", R"({"header": {
+        "ERP_AccountingTemplates_Template": "ACQT",
+        "ERP_AccountingTemplates_Description": "Acquisti"}})"}};
+constexpr const char* kPosted = R"(, "ERP_PurchaseDoc_AccTpl": "ACQT")";
 std::vector<Command> Then(std::vector<Command> first, const std::vector<Command>& then) {
     first.insert(first.end(), then.begin(), then.end());
     return first;
@@ -1567,13 +1577,15 @@ const std::vector<Switch>& DepositSwitches() {
         {{"QV_SupplierInfo", "DepositOffset"},
          Then(kDepositAccounts,
               {SupplierOf("BIRRIFICIO", R"("QV_SupplierInfo_DepositOffset": "4010")")}),
-         {SupplierOf("BIRRIFICIO", R"("QV_SupplierInfo_DepositOffset": "4020")")}},
+         {SupplierOf("BIRRIFICIO", R"("QV_SupplierInfo_DepositOffset": "4020")")},
+         kPosted},
         {{"QV_SupplierInfo", "DisableDeposit"},
          {},
          {SupplierOf("BIRRIFICIO", R"("QV_SupplierInfo_DisableDeposit": true)")}},
         {{"ERP_Item", "PurchaseOffset"},
          Then(kDepositAccounts, {ItemOf("CAUZIONE", R"("ERP_Item_PurchaseOffset": "4010")")}),
-         {ItemOf("CAUZIONE", R"("ERP_Item_PurchaseOffset": "4020")")}},
+         {ItemOf("CAUZIONE", R"("ERP_Item_PurchaseOffset": "4020")")},
+         kPosted},
     };
     return switches;
 }
@@ -1615,9 +1627,9 @@ std::vector<Change> ParameterSwitches() {
                                  .enter = Doc(kPurchaseInvoices),
                                  .document = kPurchaseInvoices,
                                  .key = "PurchaseDocId",
-                                 .a = Purchase("BIRRIFICIO", kCases2, kAcqLog),
+                                 .a = Purchase("BIRRIFICIO", kCases2, kAcqLog + s.header),
                                  .edit = R"({"lines": [{"row": 1, "NoOfPacks": 5}]})",
-                                 .b = Purchase("BIRRIFICIO", kCases5, kAcqLog),
+                                 .b = Purchase("BIRRIFICIO", kCases5, kAcqLog + s.header),
                                  .allowed = kCostsOfTheLatestSave,
                                  .between = s.between});
     for (const Switch& s : InlandDutySwitches())
