@@ -9,6 +9,12 @@ namespace cratestables {
 
 IMPLEMENT_DYNCREATE(TPurchaseDocDetailAddOn, TPurchaseLineAddOn)
 
+int TPurchaseDocDetailAddOn::BindAddOnFields(int index) {
+    index = TPurchaseLineAddOn::BindAddOnFields(index);
+    BindDataObj(index++, "SaveAdded", SaveAdded);
+    return index;
+}
+
 // A document line takes over all ten values of the line, or order line, it is loaded from.
 void TPurchaseDocDetailAddOn::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (source.IsKindOf(RUNTIME_CLASS(erp::TPurchaseDocDetail))) {

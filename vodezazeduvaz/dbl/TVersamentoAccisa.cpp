@@ -20,6 +20,8 @@ void TVersamentoAccisa::BindRecord() {
     BindDataObj(i++, "VerbalDoc", VerbalDoc);
     BindDataObj(i++, "DischargeDoc", DischargeDoc);
     BindDataObj(i++, "DischargeNo", DischargeNo);
+    BindDataObj(i++, "TemplateAdded", TemplateAdded);
+    BindDataObj(i++, "TemplateReplaced", TemplateReplaced);
     EndBindData(i);
 }
 

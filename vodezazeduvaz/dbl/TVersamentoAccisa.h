@@ -28,6 +28,11 @@ public:
     DataStr VerbalDoc;
     DataStr DischargeDoc;
     DataStr DischargeNo;
+    // The intra-EU excise template the document's last save set on its header, and the
+    // template the header had before: the next save gives that one back while the header
+    // still holds the one set, whatever the parameters say by then.
+    DataStr TemplateAdded;
+    DataStr TemplateReplaced;
 };
 
 }  // namespace cratestables

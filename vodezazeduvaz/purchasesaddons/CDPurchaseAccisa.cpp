@@ -42,6 +42,7 @@
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
+#include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
@@ -133,56 +134,65 @@ bool CDPurchaseAccisa::OnBeforeOkTransaction() {
     m_TotaleAccisaEU = 0;
     m_AccountAccisaEU.Clear();
     m_ImportoFornitore = 0;
-    if (IsExciseTemplateDue()) {
-        m_pDocument->GetHeader()->AccTpl = m_pDefault->InlandDutyTemplate;
-        // A template the company does not keep: refused with the host's message.
-        if (!m_pDocument->DoAccTplChanged()) return false;
-    } else if (!TakeBackExciseTemplate()) {
-        return false;
-    }
+    // What the last save added goes first, whatever the parameters and the supplier say now;
+    // what is due now is added afresh.
+    if (!TakeBackExciseTemplate()) return false;
+    TakeBackExciseService();
+    if (IsExciseTemplateDue() && !SetExciseTemplate()) return false;
     if (!SentLinesHold()) return false;
     AggiornaTeleAccise();
-    if (IsExciseOn() && !IsBillOfLading() && IsSuppIntraEU())
-        AggiungiTotaleAccisaEU();
-    else
-        TakeBackExciseService();
+    if (IsExciseOn() && !IsBillOfLading() && IsSuppIntraEU()) AggiungiTotaleAccisaEU();
     return IsExciseMovable();
 }
 
-// The document as it was read: an intra-EU supplier's purchase (not a bill of lading) took the
-// excise template and the excise service's line from the save that stored it.
-bool CDPurchaseAccisa::WasExciseAdded() const {
-    const DBTMaster* master = m_pDocument->GetMaster();
-    const auto* read =
-        master ? dynamic_cast<const erp::TPurchaseDoc*>(master->GetOldRecord()) : nullptr;
-    return read && !IsBillOfLading() && IsIntraEU(read->Supplier);
+cratestables::TVersamentoAccisa* CDPurchaseAccisa::TemplateRecord() const {
+    return m_pDBTVersamentoAccisa ? m_pDBTVersamentoAccisa->GetVersamento() : nullptr;
 }
 
-// A save that no longer owes the intra-EU excise (another supplier, excise switched off) takes
-// back the template an earlier save set, unless the user typed another since: the document
-// posts as one of its supplier entered afresh would.
-bool CDPurchaseAccisa::TakeBackExciseTemplate() {
+// The header keeps the template it had before, and the payment row what this save set.
+bool CDPurchaseAccisa::SetExciseTemplate() {
     erp::TPurchaseDoc* header = m_pDocument->GetHeader();
-    const DBTMaster* master = m_pDocument->GetMaster();
-    const auto* read =
-        master ? dynamic_cast<const erp::TPurchaseDoc*>(master->GetOldRecord()) : nullptr;
-    if (!header || !read || !m_pDefault || m_pDefault->InlandDutyTemplate.IsEmpty() ||
-        !WasExciseAdded() || !(header->AccTpl == m_pDefault->InlandDutyTemplate) ||
-        !(header->AccTpl == read->AccTpl))
-        return true;
-    header->AccTpl.Clear();
+    cratestables::TVersamentoAccisa* record = TemplateRecord();
+    if (!header) return true;
+    if (record) {
+        record->TemplateReplaced = header->AccTpl;
+        record->TemplateAdded = m_pDefault->InlandDutyTemplate;
+    }
+    header->AccTpl = m_pDefault->InlandDutyTemplate;
+    // A template the company does not keep: refused with the host's message.
     return m_pDocument->DoAccTplChanged();
 }
 
-// The excise service's lines an earlier save added for an intra-EU supplier, taken back.
+// The template the last save set gives way to the one the header had before, unless a person
+// chose another since: the document then posts as one entered afresh would.
+bool CDPurchaseAccisa::TakeBackExciseTemplate() {
+    erp::TPurchaseDoc* header = m_pDocument->GetHeader();
+    cratestables::TVersamentoAccisa* record = TemplateRecord();
+    if (!header || !record || record->TemplateAdded.IsEmpty()) return true;
+    const bool kept = header->AccTpl == record->TemplateAdded;
+    const DataStr replaced = record->TemplateReplaced;
+    record->TemplateAdded.Clear();
+    record->TemplateReplaced.Clear();
+    if (!kept) return true;
+    header->AccTpl = replaced;
+    return m_pDocument->DoAccTplChanged();
+}
+
+bool CDPurchaseAccisa::IsAddedExciseLine(const erp::TPurchaseDocDetail& line) {
+    const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
+    return values && static_cast<int>(values->SaveAdded) ==
+                         cratestables::TPurchaseDocDetailAddOn::kInlandDutyLine;
+}
+
+// The excise lines the last save added (marked so on the lines), whatever the excise item is
+// now.
 void CDPurchaseAccisa::TakeBackExciseService() {
     erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
-    const DataStr& service = m_pDefault ? m_pDefault->InlandDutyItem : DataStr();
-    if (!lines || service.IsEmpty() || !WasExciseAdded()) return;
+    if (!lines) return;
     bool removed = false;
     for (int i = lines->GetSize() - 1; i >= 0; --i)
         if (const erp::TPurchaseDocDetail* line = lines->GetLine(i);
-            line && line->Item == service) {
+            line && IsAddedExciseLine(*line)) {
             lines->DeleteRecord(i);
             removed = true;
         }
@@ -287,15 +297,14 @@ bool CDPurchaseAccisa::IsExciseMovable() {
 
 // The journal entry takes an intra-EU purchase's excise off the supplier's line, and the
 // payables leave it out: the document's own instalments pay the supplier what the payables do.
+// The lines are those a save added as it owed the excise apart, marked so: the document as read
+// is told apart from today's parameters and supplier.
 double CDPurchaseAccisa::ExciseServiceAmount() {
-    if (!IsExciseOn() || IsBillOfLading() || m_pDefault->InlandDutyItem.IsEmpty() ||
-        !IsSuppIntraEU())
-        return 0.0;
     const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     double amount = 0.0;
     for (int i = 0; lines && i < lines->GetSize(); ++i)
         if (const erp::TPurchaseDocDetail* line = lines->GetLine(i);
-            line && line->Item == m_pDefault->InlandDutyItem)
+            line && IsAddedExciseLine(*line))
             amount += line->LineAmount.GetValue();
     return amount;
 }
@@ -774,6 +783,8 @@ void CDPurchaseAccisa::AggiungiTotaleAccisaEU() {
         added->UoM = item->BaseUoM;
     }
     added->Qty = 1;
+    if (auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(added))
+        values->SaveAdded = cratestables::TPurchaseDocDetailAddOn::kInlandDutyLine;
     m_pDocument->FillLineAccount(*added);
     m_AccountAccisaEU = added->Account;
     added->UnitValue = total;

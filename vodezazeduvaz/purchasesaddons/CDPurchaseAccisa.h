@@ -33,6 +33,7 @@ class HKLDocumentiVerbali;
 class TAccisaArticolo;
 class TRAccisaArticolo;
 class TRVodezAzeduvazDefault;
+class TVersamentoAccisa;
 class TVodezAzeduvazDefault;
 }  // namespace cratestables
 
@@ -154,12 +155,13 @@ private:
     bool RefusedFor(const std::string& reason);
     bool IsBillOfLading() const;
     bool IsIntraEU(const DataStr& supplier) const;
-    // Whether the document as read owed the intra-EU excise: its save added the template and
-    // the excise service's line.
-    bool WasExciseAdded() const;
-    // False, with the host's message, when the document's template cannot be set back.
+    // The payment row, which records the template the last save set; null before it is read.
+    cratestables::TVersamentoAccisa* TemplateRecord() const;
+    // False, with the host's message, when the template cannot be set or set back.
+    bool SetExciseTemplate();
     bool TakeBackExciseTemplate();
     void TakeBackExciseService();
+    static bool IsAddedExciseLine(const erp::TPurchaseDocDetail& line);
     // The intra-EU excise service's lines: owed to the state, not to the supplier.
     double ExciseServiceAmount();
     bool IsExciseOn() const;

@@ -373,6 +373,9 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     m_Lines.RicalcolaAccisa(false);
     m_bExciseOfSave = true;
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    // The deposit lines the last save added go when none are due now, whatever the parameters
+    // say; those still due are brought up to date in place.
+    const bool takenBack = !m_Deposits.IsDepositSave() && m_Deposits.TakeBackDepositLines();
     if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni()) {
         m_Deposits.RicalcolaScadenze();
         if (params && params->CalcDepositStamps &&
@@ -382,7 +385,7 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
         } else if (m_Deposits.TakeBackStamp()) {
             m_Deposits.RicalcolaScadenze();
         }
-    } else if (m_Deposits.TakeBackStamp()) {
+    } else if (m_Deposits.TakeBackStamp() || takenBack) {
         // Deposits or their stamp charge switched off since: what the last save added goes.
         m_Deposits.RicalcolaScadenze();
     }

@@ -52,12 +52,69 @@ bool PurchaseDeposits::IsDepositLine(const erp::TPurchaseDocDetail& line) const 
     return params && !params->DepositItem.IsEmpty() && line.Item == params->DepositItem;
 }
 
+bool PurchaseDeposits::IsAddedLineOf(const erp::TPurchaseDocDetail& line, int kind) {
+    const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
+    return values && static_cast<int>(values->SaveAdded) == kind;
+}
+
+bool PurchaseDeposits::IsAddedDepositLine(const erp::TPurchaseDocDetail& line) {
+    using Added = cratestables::TPurchaseDocDetailAddOn;
+    return IsAddedLineOf(line, Added::kDepositLine) ||
+           IsAddedLineOf(line, Added::kDepositPrintLine);
+}
+
+void PurchaseDeposits::MarkAdded(erp::TPurchaseDocDetail& line, int kind) {
+    if (auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line))
+        values->SaveAdded = kind;
+}
+
+// The deposit lines of an item no longer the parameters' deposit item go; when none of the
+// deposit lines the last save added stays, its print line goes too, as the fresh line brings
+// its own.
+void PurchaseDeposits::TakeBackOtherItemsLines() {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    using Added = cratestables::TPurchaseDocDetailAddOn;
+    bool kept = false;
+    for (int i = lines->GetSize() - 1; i >= 0; --i) {
+        const erp::TPurchaseDocDetail* line = lines->GetLine(i);
+        if (!line || !IsAddedLineOf(*line, Added::kDepositLine)) continue;
+        if (IsDepositLine(*line))
+            kept = true;
+        else
+            lines->DeleteRecord(i);
+    }
+    if (!kept) TakeBackDepositLines();
+}
+
+bool PurchaseDeposits::TakeBackDepositLines() {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    if (!document || document->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading))) return false;
+    const int mode = document->GetFormMode();
+    if (mode != CAbstractFormDoc::NEW && mode != CAbstractFormDoc::EDIT) return false;
+    erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
+    if (!lines) return false;
+    bool deleted = false;
+    for (int i = lines->GetSize() - 1; i >= 0; --i) {
+        const erp::TPurchaseDocDetail* line = lines->GetLine(i);
+        if (!line || !IsAddedDepositLine(*line)) continue;
+        lines->DeleteRecord(i);
+        deleted = true;
+    }
+    if (!deleted) return false;
+    document->InvalidateCalculations(0);
+    document->UpdateCalculations(0);
+    document->UpdateDataView();
+    return true;
+}
+
 void PurchaseDeposits::DeleteDepositLines() {
     erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
     erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
     if (!lines) return;
     lines->Reload(false);
-    bool deleted = false;
+    bool deleted = TakeBackDepositLines();
     for (int i = lines->GetSize() - 1; i >= 0; --i) {
         const erp::TPurchaseDocDetail* line = lines->GetLine(i);
         if (!line || !IsDepositLine(*line)) continue;
@@ -81,6 +138,11 @@ void PurchaseDeposits::RewriteDepositLine(erp::TPurchaseDocDetail& line, double 
     erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
     const cratestables::TVodezAzeduvazDefault& params = *m_Grid.GetParameters();
     line.OffsetAccount = RecuperaOffSetCauzioni();
+    // The account follows the offset of today: the line is the save's own, whatever an
+    // earlier save gave it.
+    line.Account.Clear();
+    document->FillLineAccount(line);
+    MarkAdded(line, cratestables::TPurchaseDocDetailAddOn::kDepositLine);
     line.UnitValue = amount;
     line.LineAmount = amount;
     line.DiscountFormula.Clear();
@@ -112,6 +174,7 @@ bool PurchaseDeposits::AppendDepositLines(double amount) {
     if (!companion) return false;
     hubparts::MakeDepositPrintLine(*companion, params.PrintDepositLine);
     ClearSource(*companion);
+    MarkAdded(*companion, cratestables::TPurchaseDocDetailAddOn::kDepositPrintLine);
     erp::TPurchaseDocDetail* line = document->AddaLine();
     if (!line) return false;
     hubparts::MakeDepositLine(*line, params.DepositItem, document);
@@ -152,6 +215,7 @@ bool PurchaseDeposits::AggiungiCauzioni() {
     }
     erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
     lines->Reload(false);
+    TakeBackOtherItemsLines();
     bool rewritten = false;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseDocDetail* line = lines->GetLine(i);
@@ -162,8 +226,9 @@ bool PurchaseDeposits::AggiungiCauzioni() {
     if (rewritten) {
         if (document->GetFormMode() == CAbstractFormDoc::EDIT) FollowOldDepositLines(amount);
         MessaggioCauzioni();
-    } else if (!AppendDepositLines(amount))
+    } else if (!AppendDepositLines(amount)) {
         return false;
+    }
     document->UpdateDataView();
     return true;
 }
@@ -177,7 +242,9 @@ void PurchaseDeposits::FollowOldDepositLines(double amount) {
         document->GetClientDoc(RUNTIME_CLASS(erp::CDPurchaseDocPymtSched)));
     for (int i = 0; i < lines->GetOldSize(); ++i) {
         const auto* old = dynamic_cast<const erp::TPurchaseDocDetail*>(lines->GetOldRow(i));
-        if (!old || !IsDepositLine(*old)) continue;
+        if (!old || !(IsDepositLine(*old) ||
+                      IsAddedLineOf(*old, cratestables::TPurchaseDocDetailAddOn::kDepositLine)))
+            continue;
         if (std::fabs(old->LineAmount - amount) >= DataMon::Epsilon) {
             if (manual) manual->SetRateManuali(false);
         } else if (schedule) {
@@ -224,7 +291,11 @@ void PurchaseDeposits::DepositInTurnover() {
     if (!lines || !params) return;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseDocDetail* line = lines->GetLine(i);
-        if (!line || !IsDepositLine(*line)) continue;
+        if (!line) continue;
+        // The print line the deposit line came with prints as it does.
+        if (IsAddedLineOf(*line, cratestables::TPurchaseDocDetailAddOn::kDepositPrintLine))
+            line->NoPrint = params->PrintDepositLine;
+        if (!IsDepositLine(*line)) continue;
         line->NoPrint = params->PrintDepositLine;
         line->InStatistics = params->DepositStatistics;
     }

@@ -32,6 +32,10 @@ public:
     bool IsDepositSave() const;
     // True when the deposit lines were added, updated or removed.
     bool AggiungiCauzioni();
+    // The deposit lines the last save added (marked so on the lines) taken back, whatever the
+    // parameters and the supplier say now: the save then adds those due afresh. Whether there
+    // were any.
+    bool TakeBackDepositLines();
     // Takes back the stamp charge the last save added, then adds the charge due now.
     void AggiungiBolloCauzioni();
     // Takes back the stamp charge the last save added; whether there was any.
@@ -47,6 +51,10 @@ public:
 private:
     bool IsDepositExempt() const;
     bool IsDepositLine(const erp::TPurchaseDocDetail& line) const;
+    static bool IsAddedDepositLine(const erp::TPurchaseDocDetail& line);
+    static bool IsAddedLineOf(const erp::TPurchaseDocDetail& line, int kind);
+    void TakeBackOtherItemsLines();
+    static void MarkAdded(erp::TPurchaseDocDetail& line, int kind);
     void DeleteDepositLines();
     void RewriteDepositLine(erp::TPurchaseDocDetail& line, double amount);
     bool AppendDepositLines(double amount);

@@ -7,6 +7,7 @@
 
 #include "EditRoads.h"
 #include "RoadCompanies.h"
+#include "vodezazeduvaz/purchasesaddons/SaveAddedReads.h"
 
 // Named apart from the file-local names of the other road tests built into the same unit.
 namespace edit_roads {
@@ -1591,6 +1592,183 @@ TEST_P(EditRoadsTest, AChangeKilledAtAnyCommitLeavesAOrB) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, EditRoadsTest, ::testing::ValuesIn(Changes()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace edit_roads
+
+namespace edit_roads {
+
+// Every parameter and master the lines a purchase save adds of its own are derived from (the
+// list the code declares), changed between two saves of an invoice: the second save takes back
+// what the first added, whatever the change says, and the company ends as entering the invoice
+// afresh under the change would leave it, also when the save is killed at a commit.
+namespace {
+
+using cratespurchaseshooks::save_added::Read;
+
+struct Switch {
+    Read read;
+    // Entered on both sides before A (the value A is saved under, where the company has none).
+    std::vector<Command> before;
+    std::vector<Command> between;
+    // Header fields A and B are entered with.
+    std::string header = "";
+};
+
+Command SupplierOf(const std::string& supplier, const std::string& fields) {
+    return {"doc ERP.CustomersSuppliers.Documents.Suppliers --key CustSupp=" + supplier,
+            "{\"header\": {" + fields + "}}"};
+}
+Command ItemOf(const std::string& item, const std::string& fields) {
+    return {"doc ERP.Items.Documents.Items --key Item=" + item, "{\"header\": {" + fields + "}}"};
+}
+Command BalanceAccount(const std::string& account) {
+    return {"doc ERP.Accounting.Documents.ChartOfAccounts",
+            R"({"header": {"ERP_ChartOfAccounts_Account": ")" + account +
+                R"(", "ERP_ChartOfAccounts_AccountType": "Balance sheet"}})"};
+}
+// The accounts a deposit line's offset may name, and a template that makes the invoice post
+// them in its journal entry.
+const std::vector<Command> kDepositAccounts = {
+    BalanceAccount("4010"),
+    BalanceAccount("4020"),
+    {"doc ERP.Accounting.Documents.AccountingTemplates", R"({"header": {
+        "ERP_AccountingTemplates_Template": "ACQT",
+        "ERP_AccountingTemplates_Description": "Acquisti"}})"}};
+constexpr const char* kPosted = R"(, "ERP_PurchaseDoc_AccTpl": "ACQT")";
+std::vector<Command> Then(std::vector<Command> first, const std::vector<Command>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+const std::vector<Switch>& DepositSwitches() {
+    static const std::vector<Switch> switches = {
+        {{"QV_PurchaseDefault", "AutomaticDeposit"},
+         {},
+         {PurchaseParameters(R"("QV_PurchaseDefault_AutomaticDeposit": false)")}},
+        {{"QV_PurchaseDefault", "DisableDeposit"},
+         {},
+         {PurchaseParameters(R"("QV_PurchaseDefault_DisableDeposit": true)")}},
+        {{"QV_PurchaseDefault", "DepositItem"},
+         {},
+         {{"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CAUZ2",
+             "ERP_Item_Description": "Cauzioni 2", "ERP_Item_BaseUoM": "NR"}})"},
+          PurchaseParameters(R"("QV_PurchaseDefault_DepositItem": "CAUZ2")")}},
+        {{"QV_PurchaseDefault", "PrintDepositLine"},
+         {},
+         {PurchaseParameters(R"("QV_PurchaseDefault_PrintDepositLine": true)")}},
+        {{"QV_PurchaseDefault", "DepositStatistics"},
+         {},
+         {PurchaseParameters(R"("QV_PurchaseDefault_DepositStatistics": true)")}},
+        {{"QV_SupplierInfo", "DepositOffset"},
+         Then(kDepositAccounts,
+              {SupplierOf("BIRRIFICIO", R"("QV_SupplierInfo_DepositOffset": "4010")")}),
+         {SupplierOf("BIRRIFICIO", R"("QV_SupplierInfo_DepositOffset": "4020")")},
+         kPosted},
+        {{"QV_SupplierInfo", "DisableDeposit"},
+         {},
+         {SupplierOf("BIRRIFICIO", R"("QV_SupplierInfo_DisableDeposit": true)")}},
+        {{"ERP_Item", "PurchaseOffset"},
+         Then(kDepositAccounts, {ItemOf("CAUZIONE", R"("ERP_Item_PurchaseOffset": "4010")")}),
+         {ItemOf("CAUZIONE", R"("ERP_Item_PurchaseOffset": "4020")")},
+         kPosted},
+    };
+    return switches;
+}
+
+const std::vector<Switch>& InlandDutySwitches() {
+    static const std::vector<Switch> switches = {
+        {{"QV_PurchaseDefault", "DisableInlandDuty"},
+         {},
+         {PurchaseParameters(R"("QV_PurchaseDefault_DisableInlandDuty": true)")}},
+        {{"QV_PurchaseDefault", "InlandDutyItem"},
+         {},
+         {{"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "DUTY2",
+             "ERP_Item_Description": "Accisa 2", "ERP_Item_IsGood": false,
+             "ERP_Item_PurchaseOffset": "EXCISE"}})"},
+          PurchaseParameters(R"("QV_PurchaseDefault_InlandDutyItem": "DUTY2")")}},
+        {{"QV_PurchaseDefault", "InlandDutyTemplate"},
+         {},
+         {PurchaseParameters(R"("QV_PurchaseDefault_InlandDutyTemplate": "")")}},
+        {{"ERP_CustSupp", "NationalityClass"},
+         {},
+         {SupplierOf("EU", R"("ERP_CustSupp_NationalityClass": 7733248)")}},
+        {{"ERP_Item", "PurchaseOffset"},
+         {},
+         {ItemOf("DUTY", R"("ERP_Item_PurchaseOffset": "GOODS")")}},
+    };
+    return switches;
+}
+
+std::string SwitchName(const char* what, const Read& read) {
+    return std::string(what) + "_" + read.table + "_" + read.column;
+}
+
+std::vector<Change> ParameterSwitches() {
+    std::vector<Change> changes;
+    for (const Switch& s : DepositSwitches())
+        changes.push_back(Change{.name = SwitchName("Deposit", s.read),
+                                 .company = &PurchaseDeposits(),
+                                 .before = s.before,
+                                 .enter = Doc(kPurchaseInvoices),
+                                 .document = kPurchaseInvoices,
+                                 .key = "PurchaseDocId",
+                                 .a = Purchase("BIRRIFICIO", kCases2, kAcqLog + s.header),
+                                 .edit = R"({"lines": [{"row": 1, "NoOfPacks": 5}]})",
+                                 .b = Purchase("BIRRIFICIO", kCases5, kAcqLog + s.header),
+                                 .allowed = kCostsOfTheLatestSave,
+                                 .between = s.between});
+    for (const Switch& s : InlandDutySwitches())
+        changes.push_back(Change{.name = SwitchName("InlandDuty", s.read),
+                                 .company = &IntraEU(),
+                                 .before = s.before,
+                                 .enter = Doc(kPurchaseInvoices),
+                                 .document = kPurchaseInvoices,
+                                 .key = "PurchaseDocId",
+                                 .a = EUInvoice(kEUBeer5),
+                                 .edit = R"({"grid": "41119", "lines": [{"row": 1, "Qty": 8}]})",
+                                 .b = EUInvoice(kEUBeer8),
+                                 // The excise template taken back, the invoice no longer posts.
+                                 .allowed = Joined({kCostsOfTheLatestSave, kLineAccountGiven}),
+                                 .between = s.between});
+    return changes;
+}
+
+bool IsWalked(const std::vector<Switch>& switches, const Read& read) {
+    for (const Switch& s : switches)
+        if (std::string(s.read.table) == read.table && std::string(s.read.column) == read.column)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// A parameter or master a derivation declares it reads is walked: one added to the code's list
+// without a change here fails.
+TEST(ParameterSwitchList, EveryDeclaredReadIsWalked) {
+    for (const Read& read : cratespurchaseshooks::save_added::kDepositReads)
+        EXPECT_TRUE(IsWalked(DepositSwitches(), read)) << read.table << "." << read.column;
+    for (const Read& read : cratespurchaseshooks::save_added::kInlandDutyReads)
+        EXPECT_TRUE(IsWalked(InlandDutySwitches(), read)) << read.table << "." << read.column;
+}
+
+class ParameterSwitchTest : public EditRoads, public ::testing::WithParamInterface<Change> {
+protected:
+    void SetUp() override {
+        EditRoads::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Prepare(GetParam()));
+    }
+};
+
+TEST_P(ParameterSwitchTest, ASaveUnderChangedParametersLeavesTheCompanyAsEnteringItSo) {
+    ChangeLeavesTheCompanyAsEnteringItSo(GetParam());
+}
+
+TEST_P(ParameterSwitchTest, ASaveKilledAtAnyCommitLeavesAOrB) {
+    ChangeKilledAtAnyCommitLeavesAOrB(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ParameterSwitchTest, ::testing::ValuesIn(ParameterSwitches()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace edit_roads

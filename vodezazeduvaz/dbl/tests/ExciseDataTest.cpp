@@ -50,7 +50,8 @@ TEST_F(ExciseDataTest, RecordsBindInTableOrderWithTheirCodesAndEnumerationDefaul
          {{"DocType", 9830400}, {"Rectification", 459079680}}},
         {RUNTIME_CLASS(TVersamentoAccisa),
          "QV_InlandDutyPayment",
-         "Document_Id DocType DocDate PaymentTerm Amount VerbalDoc DischargeDoc* DischargeNo",
+         "Document_Id DocType DocDate PaymentTerm Amount VerbalDoc DischargeDoc* DischargeNo "
+         "TemplateAdded TemplateReplaced",
          {{"DocType", 9830400}}},
     };
     for (const Case& c : cases) {

@@ -35,7 +35,7 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
     const Case cases[] = {
         {RUNTIME_CLASS(erp::TPurchaseDocDetail), RUNTIME_CLASS(TPurchaseDocDetailAddOn),
          "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
-         "IsPalletAuto IsPacksAuto"},
+         "IsPalletAuto IsPacksAuto SaveAdded"},
         {RUNTIME_CLASS(erp::TPurchaseOrdDetails), RUNTIME_CLASS(TPurchaseOrdDetailsAddOn),
          "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
          "IsPalletAuto IsPacksAuto"},
@@ -67,7 +67,7 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
         "OffsetAccount* NoPrint InStatistics Lot* Account* TaxCode* SourceInvoiceId "
         "SourceInvoiceLine SourceOrderSubId SuppSSCC "
         "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
-        "IsPalletAuto IsPacksAuto");
+        "IsPalletAuto IsPacksAuto SaveAdded");
 }
 
 TEST_F(PurchaseExtraColumnsTest, NewLinesComputePalletsAndPacksAutomatically) {
