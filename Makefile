@@ -6,7 +6,8 @@
 #   make bench   set up, build with the benchmarks (build-bench/), and run them
 #   make soak    build, then soak one company in random operations: SEEDS="1 2 3" (each a
 #                seed) and OPS=300 (operations per seed); a failing seed prints the shortest
-#                sequence of calicore commands that still fails
+#                sequence of calicore commands that still fails; CALICORE_SOAK_KINDS=all in the
+#                environment adds the kinds of operation that show faults still open
 #
 # Each target installs the missing Debian packages (scripts/setup.sh), configures CMake with
 # Ninja in Release (no debug information) when the build folder is not configured yet, and
