@@ -837,13 +837,13 @@ protected:
         }
         const std::string sql =
             "WITH moved AS (" + phases +
-            "), sums AS (SELECT y, p, i, s, t, sp, ROUND(SUM(dq), 6) AS dq, ROUND(SUM(rq), 6) AS "
-            "rq FROM moved GROUP BY y, p, i, s, t, sp HAVING dq <> 0 OR rq <> 0), kept AS (SELECT "
-            "FiscalYear, FiscalPeriod, Item, Storage, SpecificatorType, Specificator, "
-            "ROUND(DeliveredQty, 6) AS dq, ROUND(ReturnedQty, 6) AS rq FROM ERP_ItemsStorageQty "
-            "WHERE dq <> 0 OR rq <> 0) "
-            "SELECT 'kept', * FROM (SELECT * FROM kept EXCEPT SELECT * FROM sums) UNION ALL "
-            "SELECT 'moved', * FROM (SELECT * FROM sums EXCEPT SELECT * FROM kept)";
+            "), sums AS (SELECT y, p, i, s, t, sp, ROUND(SUM(dq), 6) AS sd, ROUND(SUM(rq), 6) AS "
+            "sr FROM moved GROUP BY y, p, i, s, t, sp), summed AS (SELECT * FROM sums WHERE sd "
+            "<> 0 OR sr <> 0), kept AS (SELECT FiscalYear, FiscalPeriod, Item, Storage, "
+            "SpecificatorType, Specificator, ROUND(DeliveredQty, 6) AS kd, ROUND(ReturnedQty, 6) "
+            "AS kr FROM ERP_ItemsStorageQty WHERE kd <> 0 OR kr <> 0) "
+            "SELECT 'kept', * FROM (SELECT * FROM kept EXCEPT SELECT * FROM summed) UNION ALL "
+            "SELECT 'moved', * FROM (SELECT * FROM summed EXCEPT SELECT * FROM kept)";
         SqlConnection company;
         company.Open(db.string(), false);
         CompanyRows::Rows rows = company.Query(sql);
