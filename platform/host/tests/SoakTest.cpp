@@ -3,8 +3,9 @@
 // `describe` gives a derived row's role, their lines added, removed and changed, deleted;
 // masters and parameters changed between saves; batches run; commands killed at a random commit
 // and followed by the next command. After it:
-//  - every balance the program keeps equals what its own rebuild gives from the movements
-//    still stored (the rebuilds run on a copy change nothing);
+//  - every balance the program keeps equals the sum of the movements still stored: the stock
+//    of each item, storage and specificator in a period is what the entries' lines posted
+//    there, and the loan rebuild run on a copy changes nothing;
 //  - no row names a record that is gone, and no rule of uniqueness is broken (every stored row
 //    held to the rules a commit holds the rows it wrote to);
 //  - the company equals one built on a fresh company by entering the surviving documents'
@@ -68,9 +69,8 @@ using Json = nlohmann::ordered_json;
 //  - DepositLines: the deposit lines of both sides written automatically (a line added on an
 //    edit of a sales invoice lands after its deposit line, where entering the same lines
 //    afresh puts the deposit line last).
-//  - PurchaseSupplierMoved: a purchase document's supplier changed (a bill moved from
-//    BIRRIFICIO to EU keeps an item's next last net cost of its month at 0 where entering it
-//    afresh gives the cost of the invoice before it).
+//  - PurchaseSupplierMoved: a purchase document's supplier changed (moved to the intra-EU
+//    supplier EU): what it shows so far is NextLastCost's fault.
 //  - NextLastCost: an item's next last net cost of a month compared (documents entered,
 //    changed and deleted in another order than the company built afresh enters them leave it
 //    at 0 where entering them afresh gives the cost of an earlier purchase invoice).
@@ -950,6 +950,13 @@ protected:
     }
 
     void Soak(unsigned seed, size_t count) {
+        if (const char* on = std::getenv("CALICORE_SOAK_KINDS")) {
+            std::istringstream names(on);
+            for (std::string name; std::getline(names, name, ',');)
+                EXPECT_TRUE(name == "all" || std::find(kSwitchedKinds.begin(), kSwitchedKinds.end(),
+                                                       name) != kSwitchedKinds.end())
+                    << "CALICORE_SOAK_KINDS names no kind of the soak: " << name;
+        }
         SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(count) + " operations");
         const std::vector<Op> ops = Generator(seed, m_Fields).Draw(count);
         std::map<std::string, int> tally;
