@@ -5,7 +5,7 @@
 // and followed by the next command. After it:
 //  - every balance the program keeps equals the sum of the movements still stored: the stock
 //    of each item, storage and specificator in a period is what the entries' lines posted
-//    there, and the loan rebuild run on a copy changes nothing;
+//    there, and (LoanRebuild on) the loan rebuild run on a copy changes nothing;
 //  - no row names a record that is gone, and no rule of uniqueness is broken (every stored row
 //    held to the rules a commit holds the rows it wrote to);
 //  - the company equals one built on a fresh company by entering the surviving documents'
@@ -74,8 +74,13 @@ using Json = nlohmann::ordered_json;
 //  - NextLastCost: an item's next last net cost of a month compared (documents entered,
 //    changed and deleted in another order than the company built afresh enters them leave it
 //    at 0 where entering them afresh gives the cost of an earlier purchase invoice).
-const std::vector<std::string> kSwitchedKinds = {
-    "ReasonCleared", "ParametersSwitched", "DepositLines", "PurchaseSupplierMoved", "NextLastCost"};
+//  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (it
+//    writes a plants row for a customer without branch, "BAR01|BAR01||", from a loan note
+//    of branch B1 that lends goods without a loan role, which no save writes; and a note moved
+//    to another branch and back keeps the plants row the rebuild wrote at the other branch).
+const std::vector<std::string> kSwitchedKinds = {"ReasonCleared", "ParametersSwitched",
+                                                 "DepositLines",  "PurchaseSupplierMoved",
+                                                 "NextLastCost",  "LoanRebuild"};
 
 bool IsOn(const char* kind) {
     if (!kind) return true;
@@ -378,12 +383,16 @@ struct Batch {
     const char* name;
     const char* args;
     const char* json;
+    // The switch of a kind of operation that shows a fault still open: while it is off, the
+    // batch drawn does nothing, so that a seed draws the same sequence either way.
+    const char* switched = nullptr;
 };
 
 const std::vector<Batch>& Batches() {
     static const std::vector<Batch> batches = {
         {"LoanRebuild", "run Calicore.Rizezudu.BatchDocuments.RicostruzioneRizezudu",
-         R"({"header": {"Movements": true, "DataInizio": "2025-12-01", "DataFine": "2026-03-31"}})"},
+         R"({"header": {"Movements": true, "DataInizio": "2025-12-01", "DataFine": "2026-03-31"}})",
+         "LoanRebuild"},
         {"AdvertisingGeneration",
          "run Calicore.VuvaradEzovovuzoviv.BatchDocuments.GeneraMovimentiPubblicita",
          R"({"header": {"StartDate": "2025-12-01", "Endingdate": "2026-03-31"}})"},
@@ -712,6 +721,7 @@ protected:
         }
         if (op.act == Act::Batch) {
             const Batch& batch = Batches()[op.kind];
+            if (!IsOn(batch.switched)) return;
             if (Ran(db, op, {batch.args, batch.json}, outcome)) outcome.done.insert(op.number);
             return;
         }
@@ -884,7 +894,8 @@ protected:
         // The balances the program keeps, rebuilt from the movements stored.
         CompanyRows::Copy(File("soaked"), File("balances"));
         const Batch& loans = Batches()[0];
-        const ProgramRun run = On(File("balances"), {loans.args, loans.json});
+        const ProgramRun run = IsOn(loans.switched) ? On(File("balances"), {loans.args, loans.json})
+                                                    : ProgramRun{0, ""};
         if (run.exitCode != 0 && run.output.find(kNoLoans) == std::string::npos)
             return std::string(loans.name) + " fails:\n" + run.output;
         std::string difference = CompanyRows::Difference(Rows(File("balances")), soaked, 12);
