@@ -5,6 +5,10 @@
 #                sanitizers (make test-plain and make test-asan run one side alone)
 #   make bench   set up, build with the benchmarks (build-bench/), and run every one of them,
 #                naming at the end each that failed
+#   make soak    build, then soak one company in random operations: SEEDS="1 2 3" (each a
+#                seed) and OPS=300 (operations per seed); a failing seed prints the shortest
+#                sequence of calicore commands that still fails; CALICORE_SOAK_KINDS=all in the
+#                environment adds the kinds of operation that show faults still open
 #
 # Each target installs the missing Debian packages (scripts/setup.sh), configures CMake with
 # Ninja in Release (no debug information) when the build folder is not configured yet, and
@@ -41,7 +45,7 @@ TIMED     := scripts/timed
 TIMINGS    = $(1)/.timings
 SUMMARY    = $(TIMED) --summary $(call TIMINGS,$(1))
 
-.PHONY: help setup demo test test-plain bench configure build configure-asan build-asan \
+.PHONY: help setup demo test test-plain soak bench configure build configure-asan build-asan \
         test-asan test-costs configure-bench build-bench run-bench clean
 
 help:
@@ -50,6 +54,7 @@ help:
 	@echo "make test-plain  build, then run every test (the plain build alone)"
 	@echo "make test-asan  build with the sanitizers in $(ASAN_DIR)/, then run every test there"
 	@echo "make bench   build with the benchmarks in $(BENCH_DIR)/, then run them"
+	@echo "make soak    build, then soak a company: SEEDS=\"1 2 3\" OPS=300 (see the header)"
 	@echo "make clean   remove $(BUILD_DIR)/, $(ASAN_DIR)/ and $(BENCH_DIR)/"
 
 setup:
@@ -81,6 +86,15 @@ test-costs:
 	@awk 'NF == 3 && $$3 >= 5 { printf "%s %s %.1f\n", $$1, 1, $$3 }' $(call COSTS,$(BUILD_DIR)) \
 	  | sort -k3,3nr > $(TEST_COSTS)
 	@echo "$(TEST_COSTS): $$(wc -l < $(TEST_COSTS)) tests"
+
+# The soak beside the walks (platform/host/tests/SoakTest.cpp), on more seeds and operations
+# than the fixed seed that `make test` runs.
+SEEDS ?= 1 2 3
+OPS   ?= 300
+soak: build
+	@CALICORE_SOAK_SEEDS="$(SEEDS)" CALICORE_SOAK_OPS="$(OPS)" \
+	  CALICORE_LIB_DIR=$(CURDIR)/$(BUILD_DIR)/lib \
+	  $(BUILD_DIR)/tests/calicorehost_tests --gtest_filter='SoakTest.Seeds'
 
 demo: build
 	@$(call SUMMARY,$(BUILD_DIR))

@@ -1,0 +1,1010 @@
+// A seeded random sequence of operations on one company where every module acts: documents of
+// every kind entered (late, in another unit, in another period), changed on any header field
+// `describe` gives a derived row's role, their lines added, removed and changed, deleted;
+// masters and parameters changed between saves; batches run; commands killed at a random commit
+// and followed by the next command. After it:
+//  - every balance the program keeps equals the sum of the movements still stored: the stock
+//    of each item, storage and specificator in a period is what the entries' lines posted
+//    there, and (LoanRebuild on) the loan rebuild run on a copy changes nothing;
+//  - no row names a record that is gone, and no rule of uniqueness is broken (every stored row
+//    held to the rules a commit holds the rows it wrote to);
+//  - the company equals one built on a fresh company by entering the surviving documents'
+//    final states, each where its last save stood among the masters changed and batches run.
+//
+// The operations name what they act on by the operation that entered it, and what depends on
+// the company at the time (a line's row) by a number taken modulo what there is: any
+// subsequence of a sequence is a sequence, so a failing one shrinks (delta debugging) to the
+// shortest that still fails, printed as the calicore commands it ran.
+//
+// A fixed seed runs with the suite (SoakTest.FixedSeed); `make soak SEEDS="1 2 3" OPS=400`
+// runs others (CALICORE_SOAK_SEEDS, CALICORE_SOAK_OPS). Kinds of operation that show a fault
+// still open are off unless CALICORE_SOAK_KINDS names them (see kSwitchedKinds).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "EditRoads.h"
+#include "PreparedCompany.h"
+#include "RoadCompanies.h"
+#include "TestLibraries.h"
+#include "host/LibraryLoader.h"
+#include "host/LibraryManifest.h"
+#include "tboledb/CommitRules.h"
+#include "tboledb/SqlCatalog.h"
+#include "tboledb/SqlConnection.h"
+#include "testing/TestKillSetting.h"
+
+namespace soak {
+
+namespace fs = std::filesystem;
+using edit_roads::Allowed;
+using edit_roads::Change;
+using edit_roads::Command;
+using edit_roads::Company;
+using edit_roads::Compared;
+using Json = nlohmann::ordered_json;
+
+// --- Kinds of operation that show a fault still open --------------------------------------
+
+// Each is off unless CALICORE_SOAK_KINDS names it (a comma-separated list, or "all"): the fixed
+// seed stays green while the fault is mended, and whoever mends it turns its kind on for good here.
+//  - ReasonCleared: a document's inventory reason cleared on an edit (a bill or purchase
+//    invoice keeps its crates in the supplier's balance).
+//  - ParametersSwitched: automatic deposits and the intra-EU duty switched off and on
+//    between two saves (the earlier save's deposit line and duty line stay).
+//  - DepositLines: the deposit lines of both sides written automatically (a line added on an
+//    edit of a sales invoice lands after its deposit line, where entering the same lines
+//    afresh puts the deposit line last).
+//  - PurchaseSupplierMoved: a purchase document's supplier changed (moved to the intra-EU
+//    supplier EU): what it shows so far is NextLastCost's fault.
+//  - NextLastCost: an item's next last net cost of a month compared (documents entered,
+//    changed and deleted in another order than the company built afresh enters them leave it
+//    at 0 where entering them afresh gives the cost of an earlier purchase invoice).
+//  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (it
+//    writes a plants row for a customer without branch, "BAR01|BAR01||", from a loan note
+//    of branch B1 that lends goods without a loan role, which no save writes; and a note moved
+//    to another branch and back keeps the plants row the rebuild wrote at the other branch).
+const std::vector<std::string> kSwitchedKinds = {"ReasonCleared", "ParametersSwitched",
+                                                 "DepositLines",  "PurchaseSupplierMoved",
+                                                 "NextLastCost",  "LoanRebuild"};
+
+bool IsOn(const char* kind) {
+    if (!kind) return true;
+    const char* on = std::getenv("CALICORE_SOAK_KINDS");
+    if (!on) return false;
+    const std::string list = std::string(",") + on + ",";
+    return list == ",all," || list.find(std::string(",") + kind + ",") != std::string::npos;
+}
+
+// --- The company ----------------------------------------------------------------------------
+
+constexpr const char* kItems = "doc ERP.Items.Documents.Items";
+
+// The demo with what makes every module act on the documents: excise on BIRRA66 (its
+// purchases of ACQ go into register B), a second branch B2 of BAR01 and BAR01's own deposit on
+// CASSA12, a second storage DEP2, the fiscal year before the demo's, the national supplier
+// BIRRIFICIO's branch F1 and its own deposit on CASSA12 (in which it delivers BIRRA66's cases),
+// the intra-EU supplier EU with its duty line, the purchase empties parameters, the deposit
+// item CAUZIONE (its lines written automatically on both sides when DepositLines is on), and
+// the advertising item OMBRA of the category FR.
+const Company& Soaked() {
+    static const Company company = [] {
+        const std::string deposits = IsOn("DepositLines") ? "true" : "false";
+        std::vector<Command> masters = {
+            {"doc ERP.Company.Documents.FiscalYears",
+             R"({"header": {"ERP_CompanyFiscalYears_FiscalYear": 2025}})"},
+            {std::string(kItems) + " --key Item=BIRRA66", R"({"header": {
+             "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_InlandDutyType":
+             459014145, "QV_InlandDutyItems_InlandDutyAmount": 0.5,
+             "QV_InlandDutyItems_Hectoliters": 0.0066, "QV_InlandDutyItems_Degree": 5,
+             "QV_InlandDutyItems_Export": true},
+             "lines": [{"row": 1, "GrossWeight": 9.5}]})"},
+            {"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+             R"({"lines": [{"Branch": "B2", "CompanyName": "Bar Centrale - Due"}]})"},
+            {"doc ERP.Items.Documents.ItemsCustomers", R"({"header": {"ERP_ItemCustomers_Item":
+             "CASSA12", "ERP_ItemCustomers_Customer": "BAR01", "QV_EmptyCustomer_IsActiveInfo":
+             true, "QV_EmptyCustomer_DepositValue": 2.5}})"},
+            {"doc ERP.Inventory.Documents.Storages", R"({"header": {
+             "ERP_Storages_Storage": "DEP2", "ERP_Storages_Description": "Deposito due"}})"},
+            {"doc ERP.Inventory.Documents.InventoryReasons",
+             R"({"header": {"ERP_InventoryReasons_Reason": "RESO"}})"},
+            {"doc ERP.CustomersSuppliers.Documents.Suppliers --key CustSupp=BIRRIFICIO",
+             R"({"lines": [{"Branch": "F1", "CompanyName": "Birrificio - Magazzino"}]})"},
+            RoadCompanies::Account("OWED"),
+            RoadCompanies::Account("EXCISE"),
+        };
+        const std::vector<Command> supplier = RoadCompanies::IntraEUSupplier();
+        masters.insert(masters.end(), supplier.begin(), supplier.end());
+        masters.insert(
+            masters.end(),
+            {{"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
+             "QV_PurchaseDefault_EmptyStorage": "VUOTI",
+             "QV_PurchaseDefault_PacksUoMMoviment": true,
+             "QV_PurchaseDefault_ContextDelivery": true, "QV_PurchaseDefault_ContextReturn": true,
+             "QV_PurchaseDefault_DeliveryReason": "CONSV",
+             "QV_PurchaseDefault_ReturnReason": "RESV",
+             "QV_PurchaseDefault_InlandDutyItem": "DUTY",
+             "QV_PurchaseDefault_InlandDutyTemplate": "INTRA"}})"},
+             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+             "ERP_ItemSuppliers_Item": "CASSA12", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO",
+             "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 3.5,
+             "QV_PurchaseEmpty_IsDeposit": true}})"},
+             {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BIRRA66&Supplier=BIRRIFICIO'",
+              R"({"grid": "AssociazioneVuoti", "lines": [{"UoM": "CS", "Vuoto": "CASSA12"}]})"},
+             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+             "ERP_ItemSuppliers_Item": "BIRRA66", "ERP_ItemSuppliers_Supplier": "EU"}})"},
+             {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
+             "QV_Register_RegisterType": "B", "QV_Register_RegisterRef": "REGB",
+             "QV_Register_FiscalPosition": 459866112},
+             "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-B", "RigaRegistro": 0}]})"},
+             {"doc ERP.Inventory.Documents.InventoryReasons --key Reason=ACQ", R"({"header": {
+             "QV_InlandDutyReason_UseRegister": true, "QV_InlandDutyReason_RegisterCharge": true,
+             "QV_InlandDutyReason_RegisterType": "B"}})"},
+             {std::string(kItems), R"({"header": {"ERP_Item_Item": "CAUZIONE",
+             "ERP_Item_Description": "Cauzione vuoti", "ERP_Item_BaseUoM": "NR"}})"},
+             {"doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+              std::string(R"({"header": {"QV_SaleDefault_AutomaticDeposit": )") + deposits +
+                  R"(, "QV_SaleDefault_DepositItem": "CAUZIONE",
+             "QV_SaleDefault_DisableMsgDeposit": true}})"},
+             {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+              std::string(R"({"header": {"QV_PurchaseDefault_AutomaticDeposit": )") + deposits +
+                  R"(, "QV_PurchaseDefault_DepositItem": "CAUZIONE",
+             "QV_PurchaseDefault_DisableMsgDeposit": true}})"},
+             RoadCompanies::AdvertisingCategory(),
+             {std::string(kItems), R"({"header": {"ERP_Item_Item": "OMBRA",
+             "ERP_Item_Description": "Ombrellone", "ERP_Item_BaseUoM": "NR",
+             "ERP_Item_BasePrice": 40, "QV_AdvItems_IsAdvertising": true,
+             "QV_AdvItems_Category": "FR"}})"}});
+        return Company{true, masters};
+    }();
+    return company;
+}
+
+// --- What the operations act on -------------------------------------------------------------
+
+// The kinds of header field a derived row reads, as `describe` shows them.
+enum class Role { Party, Branch, Storage, Date, Reason };
+
+// A document kind the soak enters: its header, the lines it draws from, and the values each
+// role of its header fields takes.
+struct Kind {
+    const char* name;
+    const char* document;
+    // The table of its records and the column that names them.
+    const char* table;
+    const char* key;
+    Json header;
+    std::string grid;
+    // The column a line's quantity is typed in.
+    const char* counted;
+    std::vector<Json> lines;
+    std::map<Role, std::vector<std::string>> values;
+    // A header field each entry gives a value of its own (a supplier's protocol number).
+    const char* unique = nullptr;
+    // A line column each line gives a value of its own (a lent good's serial number).
+    const char* serial = nullptr;
+};
+
+// The values of a role a kind draws, with the empty value (the field cleared) where its
+// switch is on.
+std::vector<std::string> ValuesOf(const Kind& kind, Role role) {
+    std::vector<std::string> values = kind.values.at(role);
+    if (role == Role::Reason && IsOn("ReasonCleared")) values.push_back("");
+    if (role == Role::Party && values == std::vector<std::string>{"BIRRIFICIO"} &&
+        IsOn("PurchaseSupplierMoved"))
+        values.push_back("EU");
+    return values;
+}
+
+const std::vector<std::string> kDates = {"2025-12-20", "2026-01-15", "2026-02-10", "2026-03-05",
+                                         "2026-03-10"};
+
+Json Line(const char* item, const char* counted, int quantity) {
+    return {{"Item", item}, {counted, quantity}};
+}
+Json Line(const char* item, const char* unit, const char* counted, int quantity, double price) {
+    return {{"Item", item}, {"UoM", unit}, {counted, quantity}, {"UnitValue", price}};
+}
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = [] {
+        const std::vector<Json> sold = {Line("BIRRA66", "Packs", 2), Line("ACQUA1L", "Packs", 3),
+                                        Line("OMBRA", "Qty", 1)};
+        const std::vector<std::string> customers = {"BAR01", "ENO02"};
+        // EU only where PurchaseSupplierMoved is on (ValuesOf).
+        const std::vector<std::string> suppliers = {"BIRRIFICIO"};
+        const std::vector<std::string> storages = {"SEDE", "DEP2"};
+        const Json customer = {{"ERP_SaleDoc_CustSupp", "BAR01"}};
+        Json note = customer;
+        note["ERP_SaleDoc_InventoryReason"] = "VEN";
+        Json returned = customer;
+        returned["ERP_SaleDoc_InventoryReason"] = "RESC";
+        const Json bought = {{"ERP_PurchaseDoc_Supplier", "BIRRIFICIO"},
+                             {"ERP_PurchaseDoc_Reason", "ACQ"}};
+        const std::vector<Json> billLines = {Line("BIRRA66", "CS", "Packs", 2, 12),
+                                             Line("ACQUA1L", "BT", "Packs", 6, 0.3),
+                                             Line("BIRRA66", "BT", "Packs", 6, 1.2)};
+        const std::vector<Json> invoiceLines = {Line("BIRRA66", "CS", "NoOfPacks", 2, 12),
+                                                Line("ACQUA1L", "BT", "NoOfPacks", 6, 0.3),
+                                                Line("BIRRA66", "BT", "NoOfPacks", 6, 1.2)};
+        const std::vector<Json> sentBack = {
+            {{"Item", "BIRRA66"}, {"UoM", "CS"}, {"Qty", 1}, {"UnitValue", 10}},
+            {{"Item", "ACQUA1L"}, {"UoM", "BT"}, {"Qty", 6}, {"UnitValue", 0.3}}};
+        return std::vector<Kind>{
+            {"Note",
+             "ERP.Sales.Documents.DeliveryNotes",
+             "ERP_SaleDoc",
+             "SaleDocId",
+             note,
+             "",
+             "Packs",
+             sold,
+             {{Role::Party, customers},
+              {Role::Date, kDates},
+              {Role::Branch, {"B1", "B2"}},
+              {Role::Storage, storages},
+              {Role::Reason, {"VEN"}}}},
+            {"Invoice",
+             "ERP.Sales.Documents.Invoice",
+             "ERP_SaleDoc",
+             "SaleDocId",
+             customer,
+             "",
+             "Packs",
+             sold,
+             {{Role::Party, customers}, {Role::Date, kDates}, {Role::Branch, {"B1", "B2"}}}},
+            {"Return",
+             "ERP.Sales.Documents.ReturnsFromCustomer",
+             "ERP_SaleDoc",
+             "SaleDocId",
+             returned,
+             "",
+             "Packs",
+             {Line("BIRRA66", "Packs", 1), Line("ACQUA1L", "Packs", 1)},
+             {{Role::Party, customers},
+              {Role::Date, kDates},
+              {Role::Storage, storages},
+              {Role::Reason, {"RESC"}}}},
+            {"Order",
+             "ERP.Sales.Documents.SaleOrder",
+             "ERP_SalesOrder",
+             "SaleOrdId",
+             {{"ERP_SalesOrder_CustSupp", "BAR01"}},
+             "",
+             "Packs",
+             sold,
+             {{Role::Party, customers}, {Role::Date, kDates}}},
+            {"LoanNote",
+             "ERP.Sales.Documents.DeliveryNotes",
+             "ERP_SaleDoc",
+             "SaleDocId",
+             {{"ERP_SaleDoc_CustSupp", "BAR01"},
+              {"ERP_SaleDoc_InventoryReason", "CONSC"},
+              {"ERP_SaleDocShipping_Branch", "B1"}},
+             "",
+             "Packs",
+             {{{"Item", "FRIGO"}, {"Qty", 1}, {"SerialNo", ""}}, Line("BIRRA66", "Packs", 1)},
+             {{Role::Date, kDates}, {Role::Branch, {"B1", "B2"}}},
+             nullptr,
+             "SerialNo"},
+            {"LoanEntry",
+             "ERP.Inventory.Documents.InventoryEntries",
+             "ERP_InventoryEntries",
+             "EntryId",
+             {{"ERP_InventoryEntries_Reason", "INVC"},
+              {"ERP_InventoryEntries_CustSupp", "BAR01"},
+              {"QV_FreeLoanMovBranch_MovimenBranch", "B1"}},
+             "",
+             "Qty",
+             {Line("FRIGO", "Qty", 1)},
+             {{Role::Date, kDates}, {Role::Branch, {"B1", "B2"}}}},
+            {"Bill",
+             "ERP.Purchases.Documents.BillOfLading",
+             "ERP_PurchaseDoc",
+             "PurchaseDocId",
+             bought,
+             "",
+             "Packs",
+             billLines,
+             {{Role::Party, suppliers}, {Role::Date, kDates}}},
+            {"PurchaseInvoice",
+             "ERP.Purchases.Documents.Invoice",
+             "ERP_PurchaseDoc",
+             "PurchaseDocId",
+             bought,
+             "",
+             "NoOfPacks",
+             invoiceLines,
+             {{Role::Party, suppliers}, {Role::Date, kDates}},
+             "ERP_PurchaseDoc_LogNo"},
+            {"ReturnToSupplier",
+             "ERP.Sales.Documents.ReturnToSupplier",
+             "ERP_SaleDoc",
+             "SaleDocId",
+             {{"ERP_SaleDoc_CustSupp", "BIRRIFICIO"}, {"ERP_SaleDoc_InventoryReason", "RESO"}},
+             "41969",
+             "Qty",
+             sentBack,
+             {{Role::Party, suppliers}, {Role::Date, kDates}, {Role::Storage, storages}}},
+        };
+    }();
+    return kinds;
+}
+
+// A master or parameter changed between saves: the command, its value drawn from `values`
+// put in place of "%v".
+struct Master {
+    const char* name;
+    const char* args;
+    const char* json;
+    std::vector<const char*> values;
+    // The switch of a kind of operation that shows a fault still open.
+    const char* switched = nullptr;
+};
+
+const std::vector<Master>& Masters() {
+    static const std::vector<Master> masters = {
+        {"CustomerDeposit",
+         "doc ERP.Items.Documents.ItemsCustomers --key 'Item=CASSA12&Customer=BAR01'",
+         R"({"header": {"QV_EmptyCustomer_DepositValue": %v}})",
+         {"2.5", "2.8", "3.1"}},
+        {"CrateDeposit",
+         "doc ERP.Items.Documents.Items --key Item=CASSA6",
+         R"({"header": {"QV_SaleEmpty_DepositValue": %v}})",
+         {"1.5", "2.5"}},
+        {"SupplierDeposit",
+         "doc ERP.Items.Documents.ItemsSuppliers --key 'Item=CASSA12&Supplier=BIRRIFICIO'",
+         R"({"header": {"QV_PurchaseEmpty_DepositValue": %v}})",
+         {"3.5", "4.5"}},
+        {"Excise",
+         "doc ERP.Items.Documents.Items --key Item=BIRRA66",
+         R"({"header": {"QV_InlandDutyItems_InlandDutyAmount": %v}})",
+         {"0.5", "0.7"}},
+    };
+    return masters;
+}
+
+// A batch: it writes what it derives from the documents stored when it runs.
+struct Batch {
+    const char* name;
+    const char* args;
+    const char* json;
+    // The switch of a kind of operation that shows a fault still open: while it is off, the
+    // batch drawn does nothing, so that a seed draws the same sequence either way.
+    const char* switched = nullptr;
+};
+
+const std::vector<Batch>& Batches() {
+    static const std::vector<Batch> batches = {
+        {"LoanRebuild", "run Calicore.Rizezudu.BatchDocuments.RicostruzioneRizezudu",
+         R"({"header": {"Movements": true, "DataInizio": "2025-12-01", "DataFine": "2026-03-31"}})",
+         "LoanRebuild"},
+        {"AdvertisingGeneration",
+         "run Calicore.VuvaradEzovovuzoviv.BatchDocuments.GeneraMovimentiPubblicita",
+         R"({"header": {"StartDate": "2025-12-01", "Endingdate": "2026-03-31"}})"},
+    };
+    return batches;
+}
+
+// What the loan rebuild answers when the period holds no loan to rebuild.
+constexpr const char* kNoLoans = "Nessun movimento né contratto da ricostruire";
+
+// --- The operations -------------------------------------------------------------------------
+
+enum class Act { Enter, Field, AddLine, DeleteLine, ChangeLine, Delete, Master, Batch };
+
+const char* ActName(Act act) {
+    switch (act) {
+        case Act::Enter:
+            return "enter";
+        case Act::Field:
+            return "field";
+        case Act::AddLine:
+            return "add line";
+        case Act::DeleteLine:
+            return "delete line";
+        case Act::ChangeLine:
+            return "change line";
+        case Act::Delete:
+            return "delete";
+        case Act::Master:
+            return "master";
+        case Act::Batch:
+            return "batch";
+    }
+    return "";
+}
+
+// One operation. `target` is the number of the operation that entered the document it acts on
+// (a document that is not stored when it runs makes it do nothing); `row` picks a line among
+// those the document has then; `kill` stops it just before that commit (0: not at all).
+struct Op {
+    size_t number;
+    Act act;
+    size_t kind = 0;
+    size_t target = 0;
+    Json header = Json::object();
+    std::vector<Json> lines = {};
+    std::string field = {};
+    std::string value = {};
+    unsigned row = 0;
+    int quantity = 0;
+    int kill = 0;
+};
+
+// A header field of a kind and the role that gives its values.
+struct Field {
+    std::string name;
+    Role role;
+};
+
+// The role of a described header field the document stores, if it has one.
+bool RoleOfField(const Json& field, Role& role) {
+    if (!field.contains("stored") || field.value("readOnly", false)) return false;
+    if (field.contains("lookup")) {
+        static const std::map<std::string, Role> looked = {{"ERP_CustSupp", Role::Party},
+                                                           {"ERP_CustSuppBranches", Role::Branch},
+                                                           {"ERP_Storages", Role::Storage},
+                                                           {"ERP_InventoryReasons", Role::Reason}};
+        const auto found = looked.find(field["lookup"].value("table", std::string()));
+        if (found == looked.end()) return false;
+        role = found->second;
+        return true;
+    }
+    if (field.value("type", std::string()) != "date") return false;
+    role = Role::Date;
+    return true;
+}
+
+// Draws a sequence of operations from a seed.
+class Generator {
+public:
+    Generator(unsigned seed, const std::vector<std::vector<Field>>& fields)
+        : m_Random(seed), m_Fields(fields) {}
+
+    std::vector<Op> Draw(size_t count) {
+        std::vector<Op> ops;
+        for (size_t i = 0; i < count; ++i) {
+            Op op = Next(ops);
+            op.number = i;
+            ops.push_back(std::move(op));
+        }
+        return ops;
+    }
+
+private:
+    size_t Below(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(m_Random); }
+    template <typename T>
+    const T& Any(const std::vector<T>& values) {
+        return values[Below(values.size())];
+    }
+    bool Chance(int percent) { return static_cast<int>(Below(100)) < percent; }
+
+    Json NewLine(const Kind& kind) {
+        Json line = Any(kind.lines);
+        if (kind.serial && line.contains(kind.serial))
+            line[kind.serial] = "FR-" + std::to_string(1000 + ++m_Unique);
+        else
+            line[kind.counted] = 1 + static_cast<int>(Below(4));
+        return line;
+    }
+
+    Op Enter() {
+        Op op{0, Act::Enter};
+        op.kind = Below(Kinds().size());
+        const Kind& kind = Kinds()[op.kind];
+        op.header = kind.header;
+        // Dated on any day of the two fiscal years: late, or in another period.
+        if (Chance(50)) {
+            const std::string date = Any(kDates);
+            for (const Field& field : m_Fields[op.kind])
+                if (field.role == Role::Date) op.header[field.name] = date;
+        }
+        if (kind.unique) op.header[kind.unique] = "S" + std::to_string(++m_Unique);
+        const size_t count = 1 + Below(3);
+        for (size_t i = 0; i < count; ++i) op.lines.push_back(NewLine(kind));
+        return op;
+    }
+
+    Op Next(const std::vector<Op>& before) {
+        std::vector<size_t> entered;
+        for (const Op& op : before)
+            if (op.act == Act::Enter) entered.push_back(op.number);
+        const size_t draw = Below(100);
+        if (entered.empty() || draw < 30) return Kill(Enter());
+        if (draw < 36) {
+            std::vector<size_t> on;
+            for (size_t i = 0; i < Masters().size(); ++i)
+                if (IsOn(Masters()[i].switched)) on.push_back(i);
+            Op op{0, Act::Master, Any(on)};
+            op.value = Any(Masters()[op.kind].values);
+            return op;
+        }
+        if (draw < 40) return {0, Act::Batch, Below(Batches().size())};
+        Op op{0, Act::Delete};
+        op.target = Any(entered);
+        op.kind = before[op.target].kind;
+        const Kind& kind = Kinds()[op.kind];
+        if (draw < 60) {
+            const std::vector<Field>& fields = m_Fields[op.kind];
+            const Field& field = Any(fields);
+            op.act = Act::Field;
+            op.field = field.name;
+            op.value = Any(ValuesOf(kind, field.role));
+        } else if (draw < 70) {
+            op.act = Act::AddLine;
+            op.lines = {NewLine(kind)};
+        } else if (draw < 80) {
+            op.act = Act::DeleteLine;
+        } else if (draw < 92) {
+            op.act = Act::ChangeLine;
+            op.quantity = 1 + static_cast<int>(Below(5));
+        }
+        op.row = static_cast<unsigned>(Below(1000));
+        return Kill(op);
+    }
+
+    Op Kill(Op op) {
+        if (Chance(12)) op.kill = 1 + static_cast<int>(Below(3));
+        return op;
+    }
+
+    std::mt19937 m_Random;
+    const std::vector<std::vector<Field>>& m_Fields;
+    int m_Unique = 0;
+};
+
+// --- Running them ---------------------------------------------------------------------------
+
+// A document stored by the sequence: its final state as entering it afresh would type it.
+struct Stored {
+    size_t kind;
+    std::string id;
+    Json header;
+    std::vector<Json> lines;
+    // The operation of its last save.
+    size_t saved;
+};
+
+// What a run of a sequence left, and the commands it ran.
+struct Outcome {
+    std::map<size_t, Stored> stored;
+    // Operations of masters and batches that took effect.
+    std::set<size_t> done;
+    std::vector<std::string> commands;
+    std::string failure;
+    // How often each kind of operation took effect, was refused (and why) or was killed.
+    std::map<std::string, int> tally;
+};
+
+class SoakTest : public edit_roads::EditRoads {
+protected:
+    void SetUp() override {
+        EditRoads::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Prepare(Base()));
+        for (const Kind& kind : Kinds()) m_Fields.push_back(FieldsOf(kind));
+    }
+
+    // The change the walks' helpers take: the soaked company, and what its comparison leaves
+    // out. Lines keep their numbers where documents name them, where a document entered
+    // afresh numbers them anew.
+    static Change Base() {
+        Change change{"Soak", &Soaked(), {}, "", "", "", "", "", ""};
+        change.allowed = edit_roads::kPurchaseLineNumbers;
+        change.allowed.insert(
+            change.allowed.end(),
+            {{"ERP_InventoryEntriesDetail", "Line", "entry lines keep their numbers"},
+             {"QV_FreeLoanMoviments", "InvEntryLine", "entry lines keep their numbers"},
+             // The id of the document a crate movement came from, handed out by a counter.
+             {"QV_SaleEmptyMovDetail", "DocIdRef", "a document's id"},
+             // Drawn from a counter that a deleted document does not give back, as its number.
+             {"QV_InlandDutyPayment", "DischargeNo", "a discharge's number"},
+             // Texts that quote a document's number.
+             {"QV_FreeLoanMoviments", "EntryNotes", "quotes an entry's number"},
+             {"QV_BranchPlants", "Notes", "quotes an entry's number"}});
+        return change;
+    }
+
+    // The header fields of `kind` that have a role the kind gives values to, as `describe`
+    // lists them.
+    std::vector<Field> FieldsOf(const Kind& kind) const {
+        const std::vector<Command> asked = {{std::string("describe ") + kind.document, ""}};
+        const fs::path printed = PreparedCompany::Of(
+            asked,
+            [&](const fs::path& file) {
+                const ProgramRun run = On(File("before"), asked[0]);
+                ASSERT_EQ(run.exitCode, 0) << run.output;
+                std::ofstream(file) << run.output.substr(run.output.find('{'));
+            },
+            ".json");
+        const Json described = Json::parse(std::ifstream(printed), nullptr, false);
+        std::vector<Field> fields;
+        if (described.is_discarded() || !described.contains("fields")) return fields;
+        for (const Json& field : described["fields"]) {
+            Role role;
+            if (RoleOfField(field, role) && kind.values.count(role))
+                fields.push_back({field["name"].get<std::string>(), role});
+        }
+        return fields;
+    }
+
+    static std::string Description(const Kind& kind, const Json& header,
+                                   const std::vector<Json>& lines) {
+        Json description = {{"header", header}};
+        if (!kind.grid.empty()) description["grid"] = kind.grid;
+        description["lines"] = lines;
+        return description.dump();
+    }
+
+    // The greatest key of a kind's table: a document entered is the one above it.
+    std::string LastKey(const fs::path& db, const Kind& kind) const {
+        SqlConnection company;
+        company.Open(db.string(), false);
+        const auto rows = company.Query(std::string("SELECT COALESCE(MAX(") + kind.key +
+                                        "), 0) FROM " + kind.table);
+        return std::to_string(std::get<long long>(rows[0][0]));
+    }
+
+    // Runs `command` with the kill of `op`, then the next command when it was killed; whether
+    // it took effect (a kill at the first commit stops all of it; a later one leaves the record
+    // stored and the work it owes to the next command), or the failure.
+    bool Ran(const fs::path& db, const Op& op, const Command& command, Outcome& outcome) const {
+        std::string shown = "calicore " + command.args + " --db company.db --date 2026-03-10";
+        if (!command.json.empty()) shown += " --json <(echo '" + command.json + "')";
+        if (op.kill) shown = "CALICORE_TEST_KILL=commit:" + std::to_string(op.kill) + " " + shown;
+        outcome.commands.push_back("# " + std::to_string(op.number) + " " + ActName(op.act) + "\n" +
+                                   shown);
+        ProgramRun run;
+        {
+            std::optional<TestKillSetting> kill;
+            if (op.kill) kill.emplace("commit:" + std::to_string(op.kill));
+            run = On(db, command);
+        }
+        const std::string label = Label(op) + ": ";
+        if (op.kill && TestKillSetting::Killed(run.exitCode)) {
+            ++outcome.tally[label + "killed at commit " + std::to_string(op.kill)];
+            outcome.commands.push_back("calicore init --db company.db");
+            const ProgramRun next = Next(db);
+            if (next.exitCode != 0)
+                outcome.failure = "the command after a kill failed:\n" + next.output;
+            return op.kill > 1;
+        }
+        if (run.exitCode == 0) {
+            ++outcome.tally[label + "done"];
+            return true;
+        }
+        ++outcome.tally[label + "refused: " + run.output.substr(0, run.output.find('\n'))];
+        if (run.exitCode != 1)
+            outcome.failure = "exit " + std::to_string(run.exitCode) + ":\n" + run.output;
+        return false;
+    }
+
+    static std::string Label(const Op& op) {
+        const std::string act = ActName(op.act);
+        if (op.act == Act::Master) return act + " " + Masters()[op.kind].name;
+        if (op.act == Act::Batch) return act + " " + Batches()[op.kind].name;
+        return act + " " + Kinds()[op.kind].name;
+    }
+
+    // Runs `ops` on a copy of the company before them.
+    Outcome Run(const std::vector<Op>& ops, const fs::path& db) const {
+        CompanyRows::Copy(File("before"), db);
+        Outcome outcome;
+        for (const Op& op : ops) {
+            RunOne(op, db, outcome);
+            if (!outcome.failure.empty()) break;
+        }
+        return outcome;
+    }
+
+    void RunOne(const Op& op, const fs::path& db, Outcome& outcome) const {
+        if (op.act == Act::Master) {
+            const Master& master = Masters()[op.kind];
+            std::string json = master.json;
+            json.replace(json.find("%v"), 2, op.value);
+            if (Ran(db, op, {master.args, json}, outcome)) outcome.done.insert(op.number);
+            return;
+        }
+        if (op.act == Act::Batch) {
+            const Batch& batch = Batches()[op.kind];
+            if (!IsOn(batch.switched)) return;
+            if (Ran(db, op, {batch.args, batch.json}, outcome)) outcome.done.insert(op.number);
+            return;
+        }
+        const Kind& kind = Kinds()[op.kind];
+        if (op.act == Act::Enter) {
+            const std::string last = LastKey(db, kind);
+            Ran(db, op,
+                {std::string("doc ") + kind.document, Description(kind, op.header, op.lines)},
+                outcome);
+            const std::string id = LastKey(db, kind);
+            if (id != last)
+                outcome.stored[op.number] = {op.kind, id, op.header, op.lines, op.number};
+            return;
+        }
+        const auto found = outcome.stored.find(op.target);
+        if (found == outcome.stored.end()) return;
+        Stored& stored = found->second;
+        const std::string at =
+            std::string("doc ") + kind.document + " --key " + kind.key + "=" + stored.id;
+        if (op.act == Act::Delete) {
+            Ran(db, op, {at + " --delete", ""}, outcome);
+            if (LastKeyIs(db, kind, stored.id)) return;
+            outcome.stored.erase(found);
+            return;
+        }
+        Json header = stored.header;
+        std::vector<Json> lines = stored.lines;
+        Json edit;
+        if (op.act == Act::Field) {
+            header[op.field] = op.value;
+            edit = {{"header", {{op.field, op.value}}}};
+        } else if (op.act == Act::AddLine) {
+            lines.push_back(op.lines[0]);
+            edit = {{"lines", op.lines}};
+        } else {
+            if (lines.empty()) return;
+            const size_t row = op.row % lines.size();
+            if (op.act == Act::DeleteLine) {
+                lines.erase(lines.begin() + static_cast<long>(row));
+                edit = {{"lines", {{{"row", row + 1}, {"delete", true}}}}};
+            } else {
+                lines[row][kind.counted] = op.quantity;
+                edit = {{"lines", {{{"row", row + 1}, {kind.counted, op.quantity}}}}};
+            }
+        }
+        if (!kind.grid.empty() && edit.contains("lines")) edit["grid"] = kind.grid;
+        if (!Ran(db, op, {at, edit.dump()}, outcome)) return;
+        stored.header = header;
+        stored.lines = lines;
+        stored.saved = op.number;
+    }
+
+    // Whether the record keyed `id` of `kind` is stored.
+    bool LastKeyIs(const fs::path& db, const Kind& kind, const std::string& id) const {
+        SqlConnection company;
+        company.Open(db.string(), false);
+        return !company
+                    .Query(std::string("SELECT 1 FROM ") + kind.table + " WHERE " + kind.key +
+                           " = " + id)
+                    .empty();
+    }
+
+    // The company built afresh from what `outcome` left: the masters changed and batches run
+    // that took effect, and each surviving document's final state where its last save stood.
+    std::string Rebuilt(const std::vector<Op>& ops, const Outcome& outcome,
+                        const fs::path& db) const {
+        CompanyRows::Copy(File("before"), db);
+        std::map<size_t, const Stored*> saved;
+        for (const auto& [number, stored] : outcome.stored) saved[stored.saved] = &stored;
+        for (const Op& op : ops) {
+            Command command;
+            if (outcome.done.count(op.number) && op.act == Act::Master) {
+                const Master& master = Masters()[op.kind];
+                command = {master.args, master.json};
+                command.json.replace(command.json.find("%v"), 2, op.value);
+            } else if (outcome.done.count(op.number) && op.act == Act::Batch) {
+                command = {Batches()[op.kind].args, Batches()[op.kind].json};
+            } else if (const auto found = saved.find(op.number); found != saved.end()) {
+                const Kind& kind = Kinds()[found->second->kind];
+                command = {std::string("doc ") + kind.document,
+                           Description(kind, found->second->header, found->second->lines)};
+            } else {
+                continue;
+            }
+            const ProgramRun run = On(db, command);
+            // A batch finds less to do than it did in the soak where the documents it worked on
+            // are entered later, and may find nothing.
+            if (run.exitCode != 0 && !(op.act == Act::Batch && run.exitCode == 1))
+                return "operation " + std::to_string(op.number) +
+                       " entered afresh fails: " + command.args + " " + command.json + "\n" +
+                       run.output;
+        }
+        return "";
+    }
+
+    CompanyRows::Rows Rows(const fs::path& db) const {
+        Change change = Base();
+        if (!IsOn("NextLastCost"))
+            change.allowed.push_back(
+                {"ERP_ItemsFiscalData", "NextLastCostNet", "a fault still open: NextLastCost"});
+        return RowsOf(change, db, Compared::Change);
+    }
+
+    // The rows of the stock kept by item, storage and specificator in a fiscal period whose
+    // quantities delivered and returned are not the sums of what the lines of the entries
+    // posted in that period say they moved there ("kept"), and the sums no row keeps ("moved").
+    static std::string StockMovedElsewhere(const fs::path& db) {
+        static const char* const kPhase = R"(
+            SELECT CAST(strftime('%Y', e.PostingDate) AS INT) AS y,
+                   CAST(strftime('%m', e.PostingDate) AS INT) AS p, d.Item AS i,
+                   e.StoragePhase@ AS s, e.SpecificatorTypePhase@ AS t,
+                   CASE WHEN COALESCE(e.SpecificatorPhase@, '') = '' THEN '-'
+                        ELSE e.SpecificatorPhase@ END AS sp,
+                   d.PostedDeliveredPhase@ AS dq, d.PostedReturnedPhase@ AS rq
+            FROM ERP_InventoryEntriesDetail d JOIN ERP_InventoryEntries e ON e.EntryId = d.EntryId
+            WHERE COALESCE(e.StoragePhase@, '') <> '')";
+        std::string phases;
+        for (const char phase : {'1', '2'}) {
+            std::string one = kPhase;
+            for (size_t at = one.find('@'); at != std::string::npos; at = one.find('@', at))
+                one[at] = phase;
+            phases += (phases.empty() ? "" : " UNION ALL ") + one;
+        }
+        const std::string sql =
+            "WITH moved AS (" + phases +
+            "), sums AS (SELECT y, p, i, s, t, sp, ROUND(SUM(dq), 6) AS sd, ROUND(SUM(rq), 6) AS "
+            "sr FROM moved GROUP BY y, p, i, s, t, sp), summed AS (SELECT * FROM sums WHERE sd "
+            "<> 0 OR sr <> 0), kept AS (SELECT FiscalYear, FiscalPeriod, Item, Storage, "
+            "SpecificatorType, Specificator, ROUND(DeliveredQty, 6) AS kd, ROUND(ReturnedQty, 6) "
+            "AS kr FROM ERP_ItemsStorageQty WHERE kd <> 0 OR kr <> 0) "
+            "SELECT 'kept', * FROM (SELECT * FROM kept EXCEPT SELECT * FROM summed) UNION ALL "
+            "SELECT 'moved', * FROM (SELECT * FROM summed EXCEPT SELECT * FROM kept)";
+        SqlConnection company;
+        company.Open(db.string(), false);
+        CompanyRows::Rows rows = company.Query(sql);
+        return rows.empty() ? "" : CompanyRows::Difference(rows, {}, 12);
+    }
+
+    // Every stored row held to the rules a commit holds the rows it wrote to: each code it
+    // names is a stored record's, and no rule of uniqueness is broken. The tables whose rows
+    // are records of a kind by a flag (a container among the items) are left out: a written
+    // row of theirs is also asked whether it left its kind, which the rows the soak never
+    // wrote did not.
+    static std::string GoneRecords(const fs::path& db) {
+        SqlConnection company;
+        company.Open(db.string(), false);
+        LibraryLoader loader;
+        loader.LoadManifest(TestLibraries::LibDir() / LibraryManifest::kFileName, &company);
+        const SqlCatalog& catalog = company.GetCatalog();
+        std::set<std::string> flagged;
+        for (const RecordKind& kind : catalog.GetKinds())
+            if (!kind.typeColumn.empty()) flagged.insert(kind.table);
+        CommitRules::Written every;
+        for (const SqlCatalog::Entry& entry : catalog.GetEntries()) {
+            if (entry.kind != SqlCatalog::TABLE || flagged.count(entry.tableName)) continue;
+            for (const auto& row : company.Query("SELECT rowid FROM \"" + entry.tableName + "\""))
+                every[entry.tableName].insert(std::get<long long>(row[0]));
+        }
+        return CommitRules::Broken(company, every);
+    }
+
+    // The failure of `ops`, empty when the three checks hold after them.
+    std::string Failure(const std::vector<Op>& ops, std::vector<std::string>* commands = nullptr,
+                        std::map<std::string, int>* tally = nullptr) {
+        const Outcome outcome = Run(ops, File("soaked"));
+        if (commands) *commands = outcome.commands;
+        if (tally) *tally = outcome.tally;
+        if (!outcome.failure.empty()) return outcome.failure;
+        const CompanyRows::Rows soaked = Rows(File("soaked"));
+        // The balances the program keeps, rebuilt from the movements stored.
+        CompanyRows::Copy(File("soaked"), File("balances"));
+        const Batch& loans = Batches()[0];
+        const ProgramRun run = IsOn(loans.switched) ? On(File("balances"), {loans.args, loans.json})
+                                                    : ProgramRun{0, ""};
+        if (run.exitCode != 0 && run.output.find(kNoLoans) == std::string::npos)
+            return std::string(loans.name) + " fails:\n" + run.output;
+        std::string difference = CompanyRows::Difference(Rows(File("balances")), soaked, 12);
+        if (!difference.empty())
+            return "the loan movements rebuilt (+) differ from those kept (-):\n" + difference;
+        const std::string stock = StockMovedElsewhere(File("soaked"));
+        if (!stock.empty())
+            return "the stock kept differs from the sum of the entries' lines:\n" + stock;
+        const std::string gone = GoneRecords(File("soaked"));
+        if (!gone.empty()) return "a row names a record that is gone: " + gone;
+        const std::string rebuilt = Rebuilt(ops, outcome, File("rebuilt"));
+        if (!rebuilt.empty()) return rebuilt;
+        difference = CompanyRows::Difference(soaked, Rows(File("rebuilt")), 12);
+        if (!difference.empty())
+            return "the company soaked (+) differs from the one built afresh (-):\n" + difference;
+        return "";
+    }
+
+    // Delta debugging: the shortest subsequence of `ops` found that still fails.
+    // What a failure is, so that shrinking keeps to it: its first line, and the table of the
+    // first row that differs.
+    static std::string Signature(const std::string& failure) {
+        const size_t line = failure.find('\n');
+        std::string signature = failure.substr(0, line);
+        if (line != std::string::npos && failure.size() > line + 5 && failure[line + 1] == ' ')
+            signature += failure.substr(line + 5, failure.find('|', line) - line - 5);
+        return signature;
+    }
+
+    std::vector<Op> Shrunk(std::vector<Op> ops, const std::string& signature) {
+        // The shortest failing prefix first, by halves: most faults show soon after the
+        // operation that makes them, and a shorter sequence makes every later trial cheaper.
+        size_t passes = 0, fails = ops.size();
+        while (fails - passes > 1) {
+            const size_t middle = (passes + fails) / 2;
+            if (Signature(Failure({ops.begin(), ops.begin() + static_cast<long>(middle)})) !=
+                signature)
+                passes = middle;
+            else
+                fails = middle;
+        }
+        ops.resize(fails);
+        size_t parts = 2;
+        while (ops.size() >= 2) {
+            const size_t size = (ops.size() + parts - 1) / parts;
+            bool reduced = false;
+            for (size_t from = 0; from < ops.size() && !reduced; from += size) {
+                std::vector<Op> rest(ops.begin(), ops.begin() + static_cast<long>(from));
+                rest.insert(rest.end(),
+                            ops.begin() + static_cast<long>(std::min(from + size, ops.size())),
+                            ops.end());
+                if (Signature(Failure(rest)) == signature) {
+                    ops = std::move(rest);
+                    parts = std::max<size_t>(parts - 1, 2);
+                    reduced = true;
+                }
+            }
+            if (reduced) continue;
+            if (parts >= ops.size()) break;
+            parts = std::min(ops.size(), parts * 2);
+        }
+        return ops;
+    }
+
+    void Soak(unsigned seed, size_t count) {
+        if (const char* on = std::getenv("CALICORE_SOAK_KINDS")) {
+            std::istringstream names(on);
+            for (std::string name; std::getline(names, name, ',');)
+                EXPECT_TRUE(name == "all" || std::find(kSwitchedKinds.begin(), kSwitchedKinds.end(),
+                                                       name) != kSwitchedKinds.end())
+                    << "CALICORE_SOAK_KINDS names no kind of the soak: " << name;
+        }
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(count) + " operations");
+        const std::vector<Op> ops = Generator(seed, m_Fields).Draw(count);
+        std::map<std::string, int> tally;
+        const std::string failure = Failure(ops, nullptr, &tally);
+        if (std::getenv("CALICORE_SOAK_TALLY"))
+            for (const auto& [what, times] : tally) std::cout << times << "\t" << what << "\n";
+        if (failure.empty()) return;
+        const char* shrink = std::getenv("CALICORE_SOAK_SHRINK");
+        if (shrink && std::string(shrink) == "off") {
+            ADD_FAILURE() << failure;
+            return;
+        }
+        std::vector<std::string> commands;
+        const std::vector<Op> shortest = Shrunk(ops, Signature(failure));
+        const std::string shrunk = Failure(shortest, &commands);
+        std::string shown;
+        for (const std::string& command : commands) shown += command + "\n";
+        ADD_FAILURE() << failure << "\nthe shortest sequence that still fails (" << shortest.size()
+                      << " operations) fails so:\n"
+                      << shrunk << "\nafter calicore demo --seed and the masters of Soaked():\n"
+                      << shown;
+    }
+
+    std::vector<std::vector<Field>> m_Fields;
+};
+
+TEST_F(SoakTest, FixedSeed) {
+    Soak(93, 60);
+}
+
+// Seeds and length from the environment (`make soak`); skipped when none is given.
+TEST_F(SoakTest, Seeds) {
+    const char* seeds = std::getenv("CALICORE_SOAK_SEEDS");
+    if (!seeds) GTEST_SKIP() << "CALICORE_SOAK_SEEDS names no seed (make soak SEEDS=...)";
+    const char* count = std::getenv("CALICORE_SOAK_OPS");
+    std::istringstream list(seeds);
+    for (unsigned seed; list >> seed;) Soak(seed, count ? std::stoul(count) : 300);
+}
+
+}  // namespace soak
