@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EditRoads.h"
@@ -32,13 +33,19 @@ using edit_roads::Company;
 constexpr const char* kNotes = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
 
-// The demo with a second technician T2 and the advertising good INSEGNA of category FR.
+// The demo with a second technician T2, a second intervention type REV, a second branch B2 of
+// BAR01 and the advertising good INSEGNA of category FR.
 const Company& Typed() {
     static const Company company{
         true,
         {{"doc Calicore.Rizezudu.Documents.TecniciRizezudu",
           R"({"header": {"QV_Technicians_Technician": "T2", "QV_Technicians_Name": "Anna Neri"},
               "lines": [{"Inizio Validità": "2025-01-01", "OrdinaryCost": 30}]})"},
+         {"doc Calicore.Rizezudu.Documents.InterventiRizezudu",
+          R"({"header": {"QV_Interventions_Intervention": "REV",
+              "QV_Interventions_Description": "Revisione", "QV_Interventions_Technician": "T2"}})"},
+         {"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+          R"({"lines": [{"Branch": "B2", "CompanyName": "Bar Centrale - Due"}]})"},
          RoadCompanies::AdvertisingCategory(),
          RoadCompanies::Unit("PZ"),
          {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "INSEGNA",
@@ -48,12 +55,14 @@ const Company& Typed() {
     return company;
 }
 
-std::string LoanNote(int packs, bool fridge = true) {
+std::string LoanNote(int packs, bool fridge = true, const std::string& branch = "B1",
+                     bool beerFirst = false) {
     std::string lines = R"({"Item": "BIRRA66", "Packs": )" + std::to_string(packs) + "}";
     if (fridge) lines = R"({"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"}, )" + lines;
+    if (beerFirst) lines = R"({"Item": "BIRRA66", "Packs": 1}, )" + lines;
     return R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason":
-        "CONSC", "ERP_SaleDocShipping_Branch": "B1"}, "lines": [)" +
-           lines + "]}";
+        "CONSC", "ERP_SaleDocShipping_Branch": ")" +
+           branch + R"("}, "lines": [)" + lines + "]}";
 }
 
 std::string SignInvoice(int packs) {
@@ -243,6 +252,136 @@ TEST_P(TypedRowsWalkTest, AnEditRemovingItsSourceTakesTheRowOrSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Walks, TypedRowsWalkTest, ::testing::ValuesIn(Walks()),
                          [](const auto& info) { return info.param.change.name; });
+
+// Every act a person may do on a derived row (the declarations list them), walked against every
+// later event: the act, in the row's own window on A, then the event must leave the company as
+// entering the document in its final state and acting alike on it (killed at any commit: as
+// one or the other). The person's act is still there, and every value nobody acted on is what
+// entering the document afresh gives, whatever masters changed in between.
+using Act = DerivedRow::Act;
+
+// How a person does an act in the window of a declared table, on the plants of `branch`.
+struct ActWay {
+    std::string table;
+    Act act;
+    std::string json;
+};
+
+const std::vector<ActWay>& ActWays() {
+    static const std::vector<ActWay> ways = {
+        {"QV_BranchInterventions", Act::Typed,
+         R"({"grid": "InterventiSede", "lines": [{"row": 1, "Technician": "T2",
+             "StartingHour": "10:30", "EndingHour": "12:00", "Notes": "chiamare prima"}]})"},
+        {"QV_BranchInterventions", Act::Deleted,
+         R"({"grid": "InterventiSede", "lines": [{"row": 1, "delete": true}]})"},
+        {"QV_BranchInterventions", Act::Retyped,
+         R"({"grid": "InterventiSede", "lines": [{"row": 2, "Intervention": "REV"}]})"},
+        {"QV_BranchInterventions", Act::Cancelled,
+         R"({"grid": "InterventiSede", "lines": [{"row": 2, "IsCancelled": true}]})"},
+    };
+    return ways;
+}
+
+// Acts of a declared table walked by another test, each with where.
+const std::vector<std::tuple<std::string, Act, std::string>>& ActsWalkedElsewhere() {
+    static const std::vector<std::tuple<std::string, Act, std::string>> elsewhere = {
+        {"QV_Contracts", Act::Typed, "ContractOfALoanNote types every column"},
+        {"QV_Contracts", Act::Returned, "ContractOfALoanNote returns the contract by hand"},
+        {"QV_AdvMaterial", Act::Typed, "AdvertisingMovementOfAnInvoice types its notes"},
+    };
+    return elsewhere;
+}
+
+// What happens after the act: the note entered as `a` is edited into `b`, with `between` run on
+// the company once the act is done (and before B is entered).
+struct Event {
+    std::string name;
+    std::string a;
+    std::string edit;
+    std::string b;
+    std::vector<Command> between = {};
+    std::string branchB = "B1";
+};
+
+const std::vector<Event>& Events() {
+    static const std::vector<Event> events = {
+        {"UnrelatedEdit", LoanNote(2), R"({"lines": [{"row": 2, "Packs": 3}]})", LoanNote(3)},
+        {"PlanChanged",
+         LoanNote(2),
+         R"({"lines": [{"row": 2, "Packs": 3}]})",
+         LoanNote(3),
+         {{"doc ERP.Items.Documents.Items --key Item=FRIGO",
+           R"({"grid": "DocVuoti", "lines": [{"row": 1, "Tecnico": "T2",
+               "Intervento ogni (gg)": 45}]})"}}},
+        {"LineAboveRemoved", LoanNote(2, true, "B1", true),
+         R"({"lines": [{"row": 1, "delete": true}]})", LoanNote(2)},
+        {"MovedToAnotherBranch",
+         LoanNote(2),
+         R"({"header": {"ERP_SaleDocShipping_Branch": "B2"}})",
+         LoanNote(2, true, "B2"),
+         {},
+         "B2"},
+    };
+    return events;
+}
+
+std::string PlantsOf(const std::string& branch) {
+    return "doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01" + branch;
+}
+
+std::vector<Change> ActsThenEvents() {
+    std::vector<Change> cases;
+    for (const ActWay& way : ActWays())
+        for (const Event& event : Events())
+            cases.push_back({.name = std::string(DerivedRow::NameOf(way.act)) + "_" + event.name,
+                             .company = &Typed(),
+                             .before = {},
+                             .enter = std::string("doc ") + kNotes,
+                             .document = kNotes,
+                             .key = "SaleDocId",
+                             .a = event.a,
+                             .edit = event.edit,
+                             .b = event.b,
+                             .after = {{PlantsOf("B1"), way.json}},
+                             .between = event.between,
+                             .afterB = {{PlantsOf(event.branchB), way.json}}});
+    return cases;
+}
+
+TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
+    for (const DerivedRow& row : Declared())
+        for (const Act act : row.ActsAPersonMayDo()) {
+            const bool walked =
+                std::any_of(ActWays().begin(), ActWays().end(),
+                            [&](const ActWay& w) { return w.table == row.table && w.act == act; }) ||
+                std::any_of(ActsWalkedElsewhere().begin(), ActsWalkedElsewhere().end(),
+                            [&](const auto& e) {
+                                return std::get<0>(e) == row.table && std::get<1>(e) == act;
+                            });
+            EXPECT_TRUE(walked) << row.table << ": a person may do '" << DerivedRow::NameOf(act)
+                                << "': a walk does it";
+        }
+}
+
+class PersonsActsWalkTest : public edit_roads::EditRoads,
+                            public ::testing::WithParamInterface<Change> {
+protected:
+    void SetUp() override {
+        EditRoads::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Prepare(GetParam()));
+    }
+};
+
+TEST_P(PersonsActsWalkTest, TheActStaysThroughTheEvent) {
+    ChangeLeavesTheCompanyAsEnteringItSo(GetParam());
+}
+
+TEST_P(PersonsActsWalkTest, KilledAtAnyCommitLeavesAOrB) {
+    ChangeKilledAtAnyCommitLeavesAOrB(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(ActsThenEvents, PersonsActsWalkTest, ::testing::ValuesIn(ActsThenEvents()),
+                         [](const auto& info) { return info.param.name; });
 
 // Two people at once on the interventions of a loan note: one types on them in the plants
 // window (the walk's typing) while the other moves the note to another date, which moves every
