@@ -75,8 +75,8 @@ void DContratti::TakeNumbers() {
 bool DContratti::OnOkTransaction() {
     CalcolaTotale();
     if (GetFormMode() == EDIT && GetDBTContracts() && GetDBTContracts()->GetOldRecord())
-        RecordPersonsActs(*this, TContracts::GetStaticName(),
-                          {GetDBTContracts()->GetOldRecord()}, {GetTesta()});
+        RecordPersonsActs(*this, TContracts::GetStaticName(), {GetDBTContracts()->GetOldRecord()},
+                          {GetTesta()});
     return true;
 }
 

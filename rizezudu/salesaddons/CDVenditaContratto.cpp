@@ -362,7 +362,8 @@ bool CDVenditaContratto::DeleteContrattoRizezudu() {
         return true;
     }
     // The contract goes with its note, and what a person did on it with the contract.
-    if (SqlSession* session = m_pServerDoc->GetUpdatableSqlSession(); session && session->GetSqlConnection())
+    if (SqlSession* session = m_pServerDoc->GetUpdatableSqlSession();
+        session && session->GetSqlConnection())
         DerivedRow::DeclaredFor(TContracts::GetStaticName())
             .Forget(*session->GetSqlConnection(),
                     {std::to_string(static_cast<long>(contract->Doc_Id))});

@@ -115,11 +115,16 @@ std::vector<DerivedRow::Act> DerivedRow::ActsAPersonMayDo() const {
 
 const char* DerivedRow::NameOf(Act act) {
     switch (act) {
-        case Act::Typed: return "typed";
-        case Act::Deleted: return "deleted";
-        case Act::Retyped: return "retyped";
-        case Act::Cancelled: return "cancelled";
-        case Act::Returned: return "returned";
+        case Act::Typed:
+            return "typed";
+        case Act::Deleted:
+            return "deleted";
+        case Act::Retyped:
+            return "retyped";
+        case Act::Cancelled:
+            return "cancelled";
+        case Act::Returned:
+            return "returned";
     }
     return "";
 }
@@ -205,9 +210,9 @@ void DerivedRow::Move(SqlConnection& company, const std::string& from,
                         "\"TableName\", ?, \"Act\", \"ColumnName\" FROM " +
                         kActsTable + " WHERE \"TableName\" = ? AND \"RowKey\" = ?",
                     {to, table, from});
-    company.Execute(std::string("DELETE FROM ") + kActsTable +
-                        " WHERE \"TableName\" = ? AND \"RowKey\" = ?",
-                    {table, from});
+    company.Execute(
+        std::string("DELETE FROM ") + kActsTable + " WHERE \"TableName\" = ? AND \"RowKey\" = ?",
+        {table, from});
 }
 
 void DerivedRow::Forget(SqlConnection& company, const std::vector<std::string>& leading) const {

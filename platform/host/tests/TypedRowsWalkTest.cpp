@@ -292,8 +292,9 @@ const std::vector<std::tuple<std::string, Act, std::string>>& ActsWalkedElsewher
     return elsewhere;
 }
 
-// What happens after the act: the note entered as `a` is edited into `b`, with `between` run on
-// the company once the act is done (and before B is entered).
+// What happens after the act: the note entered as `a` is edited into `b` (by `edit`, then by
+// `thenEdit` when it gives back what `edit` took), with `between` run on the company once the
+// act is done (and before B is entered).
 struct Event {
     std::string name;
     std::string a;
@@ -301,7 +302,16 @@ struct Event {
     std::string b;
     std::vector<Command> between = {};
     std::string branchB = "B1";
+    std::string thenEdit = {};
+    std::vector<Command> before = {};
 };
+
+// The note of a fridge and beer with the fridge removed and added back: the beer comes first.
+std::string FridgeAddedBack() {
+    return R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason":
+        "CONSC", "ERP_SaleDocShipping_Branch": "B1"}, "lines": [{"Item": "BIRRA66", "Packs": 2},
+        {"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"}]})";
+}
 
 const std::vector<Event>& Events() {
     static const std::vector<Event> events = {
@@ -311,8 +321,8 @@ const std::vector<Event>& Events() {
          R"({"lines": [{"row": 2, "Packs": 3}]})",
          LoanNote(3),
          {{"doc ERP.Items.Documents.Items --key Item=FRIGO",
-           R"({"grid": "DocVuoti", "lines": [{"row": 1, "Tecnico": "T2",
-               "Intervento ogni (gg)": 45}]})"}}},
+           R"j({"grid": "DocVuoti", "lines": [{"row": 1, "Tecnico": "T2",
+               "Intervento ogni (gg)": 45}]})j"}}},
         {"LineAboveRemoved", LoanNote(2, true, "B1", true),
          R"({"lines": [{"row": 1, "delete": true}]})", LoanNote(2)},
         {"MovedToAnotherBranch",
@@ -321,6 +331,32 @@ const std::vector<Event>& Events() {
          LoanNote(2, true, "B2"),
          {},
          "B2"},
+        {"ClosingPeriodAdded",
+         LoanNote(2),
+         R"({"lines": [{"row": 2, "Packs": 3}]})",
+         LoanNote(3),
+         {{"doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01B1",
+           R"({"grid": "SediRizezudu", "lines": [{"DaGiorno": "2026-04-01",
+               "AGiorno": "2026-04-30"}]})"}},
+         "B1",
+         {},
+         {{"doc Calicore.Rizezudu.Documents.ImpiantiSede",
+           R"({"header": {"QV_BranchPlants_Customer": "BAR01", "QV_BranchPlants_Branch": "B1",
+               "QV_BranchPlants_Notes": "bar all'aperto"}})"}}},
+        {"ReasonClearedAndGivenBack",
+         LoanNote(2),
+         R"({"header": {"ERP_SaleDoc_InventoryReason": ""}})",
+         LoanNote(2),
+         {},
+         "B1",
+         R"({"header": {"ERP_SaleDoc_InventoryReason": "CONSC"}})"},
+        {"GoodRemovedAndAddedBack",
+         LoanNote(2),
+         R"({"lines": [{"row": 1, "delete": true}]})",
+         FridgeAddedBack(),
+         {},
+         "B1",
+         R"({"lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"}]})"},
     };
     return events;
 }
@@ -329,22 +365,32 @@ std::string PlantsOf(const std::string& branch) {
     return "doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01" + branch;
 }
 
-std::vector<Change> ActsThenEvents() {
-    std::vector<Change> cases;
+struct ActCase {
+    Change change;
+    std::string thenEdit;
+};
+
+void PrintTo(const ActCase& actCase, std::ostream* out) {
+    *out << actCase.change.name;
+}
+
+std::vector<ActCase> ActsThenEvents() {
+    std::vector<ActCase> cases;
     for (const ActWay& way : ActWays())
         for (const Event& event : Events())
-            cases.push_back({.name = std::string(DerivedRow::NameOf(way.act)) + "_" + event.name,
-                             .company = &Typed(),
-                             .before = {},
-                             .enter = std::string("doc ") + kNotes,
-                             .document = kNotes,
-                             .key = "SaleDocId",
-                             .a = event.a,
-                             .edit = event.edit,
-                             .b = event.b,
-                             .after = {{PlantsOf("B1"), way.json}},
-                             .between = event.between,
-                             .afterB = {{PlantsOf(event.branchB), way.json}}});
+            cases.push_back({{.name = std::string(DerivedRow::NameOf(way.act)) + "_" + event.name,
+                              .company = &Typed(),
+                              .before = event.before,
+                              .enter = std::string("doc ") + kNotes,
+                              .document = kNotes,
+                              .key = "SaleDocId",
+                              .a = event.a,
+                              .edit = event.edit,
+                              .b = event.b,
+                              .after = {{PlantsOf("B1"), way.json}},
+                              .between = event.between,
+                              .afterB = {{PlantsOf(event.branchB), way.json}}},
+                             event.thenEdit});
     return cases;
 }
 
@@ -352,8 +398,9 @@ TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
     for (const DerivedRow& row : Declared())
         for (const Act act : row.ActsAPersonMayDo()) {
             const bool walked =
-                std::any_of(ActWays().begin(), ActWays().end(),
-                            [&](const ActWay& w) { return w.table == row.table && w.act == act; }) ||
+                std::any_of(
+                    ActWays().begin(), ActWays().end(),
+                    [&](const ActWay& w) { return w.table == row.table && w.act == act; }) ||
                 std::any_of(ActsWalkedElsewhere().begin(), ActsWalkedElsewhere().end(),
                             [&](const auto& e) {
                                 return std::get<0>(e) == row.table && std::get<1>(e) == act;
@@ -364,24 +411,81 @@ TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
 }
 
 class PersonsActsWalkTest : public edit_roads::EditRoads,
-                            public ::testing::WithParamInterface<Change> {
+                            public ::testing::WithParamInterface<ActCase> {
 protected:
     void SetUp() override {
         EditRoads::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Prepare(GetParam()));
+        ASSERT_NO_FATAL_FAILURE(Prepare(GetParam().change));
     }
 };
 
 TEST_P(PersonsActsWalkTest, TheActStaysThroughTheEvent) {
-    ChangeLeavesTheCompanyAsEnteringItSo(GetParam());
+    const ActCase& actCase = GetParam();
+    if (actCase.thenEdit.empty()) return ChangeLeavesTheCompanyAsEnteringItSo(actCase.change);
+    // Taken away, then given back.
+    ASSERT_NE(Entered(actCase.change, "b", actCase.change.b), "");
+    const std::string id = Entered(actCase.change, "a", actCase.change.a);
+    ASSERT_NE(id, "");
+    Change back = actCase.change;
+    back.edit = actCase.thenEdit;
+    for (const Change* edit : {&actCase.change, &back}) {
+        const ProgramRun run = On(File("a"), Edit(*edit, id));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    ASSERT_EQ(Next(File("a")).exitCode, 0);
+    EXPECT_EQ(CompanyRows::Difference(RowsOf(back, File("a"), edit_roads::Compared::Change),
+                                      RowsOf(back, File("b"), edit_roads::Compared::Change), 20),
+              "")
+        << "A taken away and given back (+) against B entered (-)";
 }
 
 TEST_P(PersonsActsWalkTest, KilledAtAnyCommitLeavesAOrB) {
-    ChangeKilledAtAnyCommitLeavesAOrB(GetParam());
+    ChangeKilledAtAnyCommitLeavesAOrB(GetParam().change);
 }
 
 INSTANTIATE_TEST_SUITE_P(ActsThenEvents, PersonsActsWalkTest, ::testing::ValuesIn(ActsThenEvents()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.change.name; });
+
+// A contract returned by hand keeps its return through a return document of one of its goods
+// and that document's deletion: the returns of its goods no longer make the person's.
+class ContractReturnedByHandTest : public edit_roads::EditRoads {
+protected:
+    static const Change& Returning() {
+        static const Change change{
+            .name = "ReturnOfAContractReturnedByHand",
+            .company = &Typed(),
+            .before = {{std::string("doc ") + kNotes, LoanNote(2)},
+                       {"doc Calicore.Rizezudu.Documents.Contratti --key Contract_Id=1",
+                        R"({"header": {"QV_Contracts_IsRendered": true,
+                            "QV_Contracts_ReturnDate": "2026-03-09"}})"}},
+            .enter = "doc ERP.Sales.Documents.ReturnsFromCustomer",
+            .document = "ERP.Sales.Documents.ReturnsFromCustomer",
+            .key = "SaleDocId",
+            .a = R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason":
+                "RESC", "ERP_SaleDoc_ReturnInventoryReason": "RESOC",
+                "ERP_SaleDocShipping_Branch": "B1"}, "lines": [{"Item": "FRIGO", "Qty": 1,
+                "SerialNo": "FR-0300", "ReferenceDocId": 1}]})",
+            .edit = "",
+            .b = ""};
+        return change;
+    }
+    void SetUp() override {
+        EditRoads::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Prepare(Returning()));
+    }
+};
+
+TEST_F(ContractReturnedByHandTest, AReturnAndItsDeletionLeaveTheReturnByHand) {
+    ASSERT_NE(Entered(Returning(), "a", Returning().a), "");
+    SqlConnection company;
+    company.Open(File("a").string(), false);
+    EXPECT_EQ(company.Query("SELECT COUNT(*) FROM QV_Contracts WHERE IsRendered = 1 AND "
+                            "ReturnDate LIKE '2026-03-09%'")[0][0],
+              DbValue(1LL))
+        << "the return document took the return typed by hand";
+    company.Close();
+    DeletionLeavesTheCompanyAsNeverEntered(Returning());
+}
 
 // Two people at once on the interventions of a loan note: one types on them in the plants
 // window (the walk's typing) while the other moves the note to another date, which moves every
