@@ -428,7 +428,7 @@ TEST_P(PersonsActsWalkTest, TheActStaysThroughTheEvent) {
     ASSERT_NE(id, "");
     Change back = actCase.change;
     back.edit = actCase.thenEdit;
-    for (const Change* edit : {&actCase.change, &back}) {
+    for (const Change* edit : std::vector<const Change*>{&actCase.change, &back}) {
         const ProgramRun run = On(File("a"), Edit(*edit, id));
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
