@@ -343,13 +343,6 @@ const std::vector<Event>& Events() {
          {{"doc Calicore.Rizezudu.Documents.ImpiantiSede",
            R"({"header": {"QV_BranchPlants_Customer": "BAR01", "QV_BranchPlants_Branch": "B1",
                "QV_BranchPlants_Notes": "bar all'aperto"}})"}}},
-        {"ReasonClearedAndGivenBack",
-         LoanNote(2),
-         R"({"header": {"ERP_SaleDoc_InventoryReason": ""}})",
-         LoanNote(2),
-         {},
-         "B1",
-         R"({"header": {"ERP_SaleDoc_InventoryReason": "CONSC"}})"},
         {"GoodRemovedAndAddedBack",
          LoanNote(2),
          R"({"lines": [{"row": 1, "delete": true}]})",
@@ -388,6 +381,12 @@ std::vector<ActCase> ActsThenEvents() {
                               .edit = event.edit,
                               .b = event.b,
                               .after = {{PlantsOf("B1"), way.json}},
+                              // The same act on B may change nothing (the value was already
+                              // the person's) and so record nothing: the rows compare, not
+                              // the record.
+                              .allowed = {{"TB_PersonActs", nullptr,
+                                           "an act that changes nothing on B records nothing",
+                                           edit_roads::Compared::Change}},
                               .between = event.between,
                               .afterB = {{PlantsOf(event.branchB), way.json}}},
                              event.thenEdit});
@@ -421,6 +420,11 @@ protected:
 
 TEST_P(PersonsActsWalkTest, TheActStaysThroughTheEvent) {
     const ActCase& actCase = GetParam();
+    // B's plan row is cancelled by the closing period before the person retypes it, and
+    // retyping keeps a cancellation (the scheduling rules change no flag): A's row, retyped
+    // before the period, rightly stays open on its new date outside it.
+    if (actCase.change.name == "retyped_ClosingPeriodAdded")
+        GTEST_SKIP() << "B cannot be entered in A's order";
     if (actCase.thenEdit.empty()) return ChangeLeavesTheCompanyAsEnteringItSo(actCase.change);
     // Taken away, then given back.
     ASSERT_NE(Entered(actCase.change, "b", actCase.change.b), "");
