@@ -245,20 +245,26 @@ std::vector<FieldRange> Ranges() {
 // work on in the plants and the contracts windows.
 std::vector<DerivedRow> Derived() {
     return {
-        // An intervention is the good's (its entry line, item and serial) and the plan row's
-        // (its type, and which of the good's rows of that type); when and by whom it is done,
-        // and what became of it, are the person's.
+        // An intervention is the good's (its entry, item and serial, and which of the entry's
+        // goods of that item and serial) and the plan row's that gave it; when and by whom it is
+        // done, and what became of it, are the person's, who may also delete it or change its
+        // type.
         DerivedRow::Of("QV_BranchInterventions", "Calicore.Rizezudu.Documents.ImpiantiSede")
-            .Identity({"EntryId", "InvEntryLine", "Item", "IdNumber", "Intervention"})
+            .Identity({"EntryId", "Item", "IdNumber", "GoodNo", "PlanLine"})
+            .OwnId("InterventionId")
             .Typed({"InterventionDate", "Month", "FiscalYear", "Technician", "DescriTechnician",
                     "StartingHour", "EndingHour", "IsExecuted", "ExeDate", "IsExpired",
                     "IsCancelled", "IsStraordinary", "Notes"})
+            .Does(DerivedRow::Act::Deleted)
+            .Does(DerivedRow::Act::Retyped, "Intervention")
+            .Does(DerivedRow::Act::Cancelled, "IsCancelled")
             .WhenGone(DerivedRow::Gone::Kept),
         // A contract is its delivery note's; its return by hand, expiry, notes and whether it
         // is disabled are typed on it.
         DerivedRow::Of("QV_Contracts", "Calicore.Rizezudu.Documents.Contratti")
             .Identity({"Doc_Id"})
             .Typed({"IsRendered", "ReturnDate", "ExpirationDate", "IsDisabled", "Notes"})
+            .Does(DerivedRow::Act::Returned, "IsRendered")
             .WhenGone(DerivedRow::Gone::Kept),
     };
 }

@@ -44,6 +44,11 @@ public:
     DataBool IsStraordinary;
     DataDate ExeDate;
     DataLng InterventionId;
+    // Which of its entry's goods of the same item and serial the row's good is (from 1), and the
+    // line of the good's intervention plan that gave the row: with the entry, the item and the
+    // serial, what names the row as the program gave it. 0 on a row no document line gave.
+    DataInt GoodNo;
+    DataInt PlanLine;
 };
 
 }  // namespace lendtables

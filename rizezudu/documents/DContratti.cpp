@@ -8,6 +8,7 @@
 #include "rizezudu/documents/ContractNumbering.h"
 #include "rizezudu/documents/LendFormsIds.h"
 #include "rizezudu/documents/LookupAttach.h"
+#include "rizezudu/documents/PersonsActs.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CalendarFunctions.h"
 #include "tbgeneric/SourceStrings.h"
@@ -73,6 +74,9 @@ void DContratti::TakeNumbers() {
 
 bool DContratti::OnOkTransaction() {
     CalcolaTotale();
+    if (GetFormMode() == EDIT && GetDBTContracts() && GetDBTContracts()->GetOldRecord())
+        RecordPersonsActs(*this, TContracts::GetStaticName(), {GetDBTContracts()->GetOldRecord()},
+                          {GetTesta()});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLCustSuppBranches.h"
@@ -18,6 +19,7 @@
 #include "rizezudu/documents/LendFormsIds.h"
 #include "rizezudu/documents/LookupAttach.h"
 #include "rizezudu/documents/NextInterventionDate.h"
+#include "rizezudu/documents/PersonsActs.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CalendarFunctions.h"
 #include "tbgeneric/SourceStrings.h"
@@ -140,6 +142,13 @@ bool DImpiantiSede::OnPrepareAuxData() {
 // Numbers are read inside the save's transaction, so two saves never give the same one.
 bool DImpiantiSede::OnOkTransaction() {
     DBTBranchInterventions* interventi = GetInterventi();
+    if (GetFormMode() == EDIT) {
+        std::vector<const SqlRecord*> read, saved;
+        for (int i = 0; i < interventi->GetOldSize(); ++i) read.push_back(interventi->GetOldRow(i));
+        for (int i = 0; i < interventi->GetSize(); ++i)
+            if (interventi->GetRow(i)->IsStorable()) saved.push_back(interventi->GetRow(i));
+        RecordPersonsActs(*this, TBranchInterventions::GetStaticName(), read, saved);
+    }
     DataLng running;
     for (int i = 0; i < interventi->GetSize(); ++i) {
         TBranchInterventions* row = interventi->GetRow(i);

@@ -182,12 +182,15 @@ bool CDMovimentiMagazzino::UpdateMovimentoRizezudu() {
     const LoanPlants::Branch opened =
         plants.Open(key, entry->CustSupp, row ? row->MovimenBranch : DataStr());
     if (opened == LoanPlants::Branch::NotOpened) return false;
+    // Moved to another branch or customer: what a person did on the interventions follows the
+    // goods here; what the program gave there is given here afresh.
+    plants.CarryFromOtherBranches(entry->EntryId);
     DeleteAtOtherBranches(m_pServerDoc, key, entry->EntryId);
     if (opened == LoanPlants::Branch::Stored) plants.RemoveMovements(entry->EntryId);
     const int movements = plants.Get()->GetMovementNo();
     const int interventions = plants.Get()->GetInterventionNo();
     AddMovimentiRizezudu(plants, true);
-    plants.Reconcile(entry->EntryId, movements, interventions, states, _TB(kClosedDay));
+    plants.Reconcile(entry->EntryId, movements, interventions, states);
     if (!plants.Save()) return false;
     DropEmptyPlants(m_pServerDoc, key);
     return true;

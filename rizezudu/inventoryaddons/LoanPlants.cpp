@@ -27,6 +27,8 @@
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
 #include "tboledb/DerivedRow.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlSession.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendstockhooks {
@@ -183,6 +185,11 @@ void LoanPlants::RemoveMovements(const DataLng& entryId) {
 
 void LoanPlants::RemoveInterventions(const DataLng& entryId) {
     if (!m_pPlants || entryId.IsEmpty()) return;
+    // The entry goes: what people did on the rows it gave is forgotten with it (an executed row
+    // stays as the branch's history, no longer any entry's to derive).
+    if (SqlConnection* company = Company())
+        DerivedRow::DeclaredFor(TBranchInterventions::GetStaticName())
+            .Forget(*company, {std::to_string(static_cast<long>(entryId))});
     DeleteRows<TBranchInterventions>(
         m_pPlants->GetDBTInterventiSede(),
         [&](const TBranchInterventions& row) { return row.EntryId == entryId && !row.IsExecuted; });
@@ -213,7 +220,7 @@ bool LoanPlants::ClosingPeriod(const DataStr& customerBranch, const DataDate& da
 }
 
 std::vector<std::unique_ptr<TBranchInterventions>> LoanPlants::Planned(
-    const TFreeLoanMoviments& movement, const DataDate& baseDate,
+    const TFreeLoanMoviments& movement, int goodNo, const DataDate& baseDate,
     const std::string& closedDayNote) const {
     std::vector<std::unique_ptr<TBranchInterventions>> rows;
     lendtables::TInterventionItems plan;
@@ -244,6 +251,8 @@ std::vector<std::unique_ptr<TBranchInterventions>> LoanPlants::Planned(
         row->Item = movement.Item;
         row->Description = movement.Description;
         row->IdNumber = movement.IdNumber;
+        row->GoodNo = goodNo;
+        row->PlanLine = plan.Line;
         row->Intervention = plan.Intervention;
         row->DescriIntervention = plan.DescriIntervention;
         row->Technician = plan.Technician;
@@ -272,7 +281,7 @@ void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const
                                        const std::string& closedDayNote, const SqlRecord& header,
                                        const SqlRecord& line) {
     if (!m_pPlants) return;
-    for (const auto& planned : Planned(movement, baseDate, closedDayNote)) {
+    for (const auto& planned : Planned(movement, GoodNoOf(movement), baseDate, closedDayNote)) {
         TBranchInterventions* row = m_pPlants->AddaInterventiLine();
         if (!row) return;
         row->Assign(*planned);
@@ -303,166 +312,115 @@ GoodStates LoanPlants::GoodStatesOf(const DataLng& entryId) const {
 }
 
 void LoanPlants::Reconcile(const DataLng& entryId, int firstMovement, int firstIntervention,
-                           const GoodStates& states, const std::string& closedDayNote) {
+                           const GoodStates& states) {
     if (!m_pPlants || entryId.IsEmpty()) return;
-    ReconcileInterventions(entryId, firstIntervention, states, closedDayNote);
+    ReconcileInterventions(entryId, firstIntervention);
     KeepGoodStates(entryId, firstMovement, states);
 }
 
-std::map<int, GoodKey> LoanPlants::GoodsByLine(const std::vector<const TFreeLoanMoviments*>& rows) {
-    std::vector<const TFreeLoanMoviments*> sorted = rows;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
-        return a->InvEntryLine < b->InvEntryLine;
-    });
-    std::map<int, GoodKey> goods;
-    std::map<std::pair<std::string, std::string>, int> seen;
-    for (const TFreeLoanMoviments* row : sorted) {
-        const std::pair<std::string, std::string> good = GoodOf(row->Item, row->IdNumber);
-        goods.emplace(static_cast<int>(row->InvEntryLine),
-                      GoodKey{good.first, good.second, seen[good]++});
-    }
-    return goods;
+SqlConnection* LoanPlants::Company() const {
+    SqlSession* session = m_pCaller ? m_pCaller->GetUpdatableSqlSession() : nullptr;
+    return session ? session->GetSqlConnection() : nullptr;
 }
 
-std::vector<std::unique_ptr<TFreeLoanMoviments>> LoanPlants::StoredMovements(
-    const DataLng& entryId) const {
-    std::vector<std::unique_ptr<TFreeLoanMoviments>> rows;
-    TFreeLoanMoviments row;
-    SqlTable table(&row, m_pCaller ? m_pCaller->GetReadOnlySqlSession() : nullptr);
+int LoanPlants::GoodNoOf(const TFreeLoanMoviments& movement) const {
+    const std::pair<std::string, std::string> good = GoodOf(movement.Item, movement.IdNumber);
+    int earlier = 0;
+    for (int i = 0; const TFreeLoanMoviments* row = m_pPlants->GetDetail(i); ++i) {
+        if (row == &movement || row->EntryId != movement.EntryId ||
+            GoodOf(row->Item, row->IdNumber) != good)
+            continue;
+        if (row->InvEntryLine < movement.InvEntryLine) ++earlier;
+    }
+    return earlier + 1;
+}
+
+void LoanPlants::CarryFromOtherBranches(const DataLng& entryId) {
+    SqlConnection* company = Company();
+    if (!m_pPlants || entryId.IsEmpty() || !company) return;
+    const DerivedRow columns = DerivedRow::DeclaredFor(TBranchInterventions::GetStaticName());
+    const lendtables::TBranchPlants& here = *m_pPlants->GetHeader();
+    TBranchInterventions stored;
+    SqlTable table(&stored, m_pCaller->GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterKey(row.EntryId, "P1", entryId);
-    table.AddFilterKey(row.CustomerBranch, "P2", m_pPlants->GetHeader()->CustomerBranch);
-    table.AddSortColumn(row.InvEntryLine);
-    table.AddSortColumn(row.Line);
+    table.AddFilterParam(stored.EntryId, "P1");
+    table.AddFilterParam(stored.CustomerBranch, "P2", "<>");
+    table.AddSortColumn(stored.CustomerBranch);
+    table.AddSortColumn(stored.Line);
+    table.SetParamValue("P1", entryId);
+    table.SetParamValue("P2", here.CustomerBranch);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext()) {
-        auto copy = std::make_unique<TFreeLoanMoviments>();
-        copy->Assign(row);
-        rows.push_back(std::move(copy));
+        if (stored.IsExecuted || !columns.ActsOn(*company, columns.KeyOf(stored)).Any()) continue;
+        TBranchInterventions* row = m_pPlants->AddaInterventiLine();
+        if (!row) return;
+        row->Assign(stored);
+        row->CustomerBranch = here.CustomerBranch;
+        row->Customer = here.Customer;
+        row->Branch = here.Branch;
+        row->Line = m_pPlants->GetInterventionNo();
     }
-    return rows;
 }
 
-namespace {
-
-// An intervention the posting scheduled, named by its good and its plan row: the good's item,
-// serial and which of the entry's goods of that item and serial it is, then its type and which
-// of the good's rows of that type it is.
-using PlanKey = std::tuple<std::string, std::string, int, std::string, int>;
-
-class PlanKeys {
-public:
-    explicit PlanKeys(const std::map<int, GoodKey>& goods) : m_Goods(goods) {}
-    // False for a row whose entry line no good of the entry holds.
-    bool Next(const TBranchInterventions& row, PlanKey& key) {
-        const auto good = m_Goods.find(static_cast<int>(row.InvEntryLine));
-        if (good == m_Goods.end()) return false;
-        const auto& [item, serial, nth] = good->second;
-        const std::string type = ToUpper(row.Intervention.GetString());
-        key = {item, serial, nth, type, m_Seen[{item, serial, nth, type, 0}]++};
-        return true;
-    }
-
-private:
-    const std::map<int, GoodKey>& m_Goods;
-    std::map<PlanKey, int> m_Seen;
-};
-
-}  // namespace
-
-void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first, const GoodStates& states,
-                                        const std::string& closedDayNote) {
+void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first) {
     DBTSlaveBuffered* rows = m_pPlants->GetDBTInterventiSede();
-    if (!rows) return;
+    SqlConnection* company = Company();
+    if (!rows || !company) return;
     const DerivedRow columns = DerivedRow::DeclaredFor(TBranchInterventions::GetStaticName());
     const int size = rows->GetSize();
     auto at = [this](int i) { return m_pPlants->GetInterventiDetail(i); };
+    std::vector<bool> drop(size, false);
 
-    // The goods of the entry as stored, with the rows the plan gave them then, and as now.
-    const std::vector<std::unique_ptr<TFreeLoanMoviments>> stored = StoredMovements(entryId);
-    std::vector<const TFreeLoanMoviments*> before, now;
-    for (const auto& movement : stored) before.push_back(movement.get());
-    for (int i = 0; const TFreeLoanMoviments* movement = m_pPlants->GetDetail(i); ++i)
-        if (movement->EntryId == entryId) now.push_back(movement);
-    const std::map<int, GoodKey> goodsBefore = GoodsByLine(before), goodsNow = GoodsByLine(now);
-
-    std::map<PlanKey, std::unique_ptr<TBranchInterventions>> given;
-    PlanKeys givenKeys(goodsBefore);
-    for (const TFreeLoanMoviments* movement : before) {
-        if (movement->FreeLoanAction != DataEnum(lendtables::kFreeLoanDelivery)) continue;
-        const auto good = goodsBefore.find(static_cast<int>(movement->InvEntryLine));
-        const auto state = good == goodsBefore.end() ? states.end() : states.find(good->second);
-        const bool returned =
-            state != states.end() && state->second.rendered && state->second.sellId.IsEmpty();
-        for (auto& row : Planned(*movement, movement->PlantDate, closedDayNote)) {
-            if (returned) row->IsCancelled = true;
-            PlanKey key;
-            if (givenKeys.Next(*row, key)) given.emplace(key, std::move(row));
-        }
-    }
-
-    // A follow-up is scheduled by an executed intervention, not by a line of the document.
-    auto posted = [&](const TBranchInterventions& row) {
-        return row.EntryId == entryId && !row.InvEntryLine.IsEmpty();
-    };
-    // The stored rows in the order the posting wrote them, whatever order the block shows them
-    // in: the plan's.
-    std::vector<int> written;
-    for (int i = 0; i < first; ++i)
-        if (const TBranchInterventions* row = at(i); row && posted(*row)) written.push_back(i);
-    std::stable_sort(written.begin(), written.end(),
-                     [&](int a, int b) { return at(a)->InterventionId < at(b)->InterventionId; });
-    std::map<PlanKey, int> storedAt;
-    PlanKeys storedKeys(goodsBefore);
-    for (const int i : written) {
-        PlanKey key;
-        if (storedKeys.Next(*at(i), key)) storedAt.emplace(key, i);
-    }
-
-    std::vector<bool> drop(size, false), matched(size, false);
-    PlanKeys nowKeys(goodsNow);
+    // The rows the document gives now, by their identity; one a person deleted is not given.
+    std::map<std::string, int> given;
     for (int j = first; j < size; ++j) {
         const TBranchInterventions* fresh = at(j);
-        PlanKey key;
-        if (!fresh || !nowKeys.Next(*fresh, key)) continue;
-        const auto found = storedAt.find(key);
-        if (found == storedAt.end()) continue;
-        const int i = found->second;
-        matched[i] = true;
-        drop[j] = true;
-        TBranchInterventions* row = at(i);
-        // An executed intervention is done: it stays as it was.
-        if (row->IsExecuted) continue;
-        const auto program = given.find(key);
-        columns.Rewrite(*row, *fresh, program == given.end() ? nullptr : program->second.get(),
-                        {"Line", "CustomerBranch", "InterventionId"});
+        const std::string key = fresh ? columns.KeyOf(*fresh) : std::string();
+        if (key.empty()) continue;
+        if (columns.ActsOn(*company, key).Did(DerivedRow::Act::Deleted))
+            drop[j] = true;
+        else
+            given.emplace(key, j);
     }
 
-    auto delivered = [&now](const TBranchInterventions& row) {
-        for (const TFreeLoanMoviments* movement : now)
-            if (movement->Item == row.Item && movement->IdNumber == row.IdNumber &&
+    auto delivered = [&](const TBranchInterventions& row) {
+        for (int m = 0; const TFreeLoanMoviments* movement = m_pPlants->GetDetail(m); ++m)
+            if (movement->EntryId == entryId && movement->Item == row.Item &&
+                movement->IdNumber == row.IdNumber &&
                 movement->FreeLoanAction == DataEnum(lendtables::kFreeLoanDelivery))
                 return true;
         return false;
     };
-    for (const auto& [key, i] : storedAt) {
-        const TBranchInterventions* row = at(i);
-        if (matched[i]) continue;
-        if (row->IsExecuted) {
-            KeptByHand(*row);
+    for (int i = 0; i < first; ++i) {
+        TBranchInterventions* row = at(i);
+        if (!row || row->EntryId != entryId) continue;
+        const std::string key = columns.KeyOf(*row);
+        // A follow-up is scheduled by an executed intervention, not by a line of the document:
+        // it stays while its good is delivered here.
+        if (key.empty()) {
+            if (!row->IsExecuted && !delivered(*row)) drop[i] = true;
             continue;
         }
-        const auto program = given.find(key);
-        if (program != given.end() && columns.IsTypedOn(*row, *program->second))
-            KeptByHand(*row);
-        else
-            drop[i] = true;
-    }
-    for (int i = 0; i < first; ++i) {
-        const TBranchInterventions* row = at(i);
-        if (!row || row->EntryId != entryId || row->IsExecuted || posted(*row)) continue;
-        if (!delivered(*row)) drop[i] = true;
+        const DerivedRow::Acts acts = columns.ActsOn(*company, key);
+        const auto found = given.find(key);
+        if (found == given.end()) {
+            if (row->IsExecuted || acts.Any())
+                KeptByHand(*row);
+            else
+                drop[i] = true;
+            continue;
+        }
+        const TBranchInterventions& fresh = *at(found->second);
+        drop[found->second] = true;
+        given.erase(found);
+        // Done, or made another kind of intervention by a person: the row is the person's, and
+        // only its good's line follows the document.
+        if (row->IsExecuted || acts.Did(DerivedRow::Act::Retyped)) {
+            row->InvEntryLine = fresh.InvEntryLine;
+            continue;
+        }
+        columns.Rewrite(*row, fresh, acts, {"Line", "CustomerBranch", "InterventionId"});
     }
     for (int i = size - 1; i >= 0; --i)
         if (drop[i]) rows->DeleteRecord(i);

@@ -15,6 +15,7 @@
 #include "tbgeneric/Export.h"
 
 class CAbstractFormDoc;
+class SqlConnection;
 class SqlRecord;
 
 namespace lendparts {
@@ -82,31 +83,35 @@ public:
     GoodStates GoodStatesOf(const DataLng& entryId) const;
     // After the document's movements and interventions were added again (from `firstMovement`
     // and `firstIntervention` on), with every delivered good's plan scheduled as at the first
-    // posting: the entry's interventions stored before are reconciled with those by their
-    // good and plan row (see the declaration of their columns, DerivedRow). A stored one that
-    // stands for a scheduled one takes the program's columns and keeps what a person set on it,
-    // its number and its place, or stays as it is when executed; one the document no longer
-    // gives goes, unless a person set something on it: then it stays and the caller's messages
-    // say so; a follow-up stays while its good is still delivered here. The goods take back
-    // their states: a returned good's open interventions are cancelled, a sold good's are left.
-    // `closedDayNote` is the note the posting gives a weekday the branch may be closed on.
+    // posting: the entry's interventions stored before are matched with those by their identity
+    // as the program gave it (the good and its plan row, see the declaration of their columns,
+    // DerivedRow), never by a value a person may change. A stored one that stands for a
+    // scheduled one takes the program's columns and keeps what a person typed on it, its number
+    // and its place; one that is executed or whose type a person changed stays the person's,
+    // following only its good's line. One the document no longer gives goes, unless a person
+    // acted on it or it is executed: then it stays and the caller's messages say so; one a person
+    // deleted is not given again. A follow-up stays while its good is still delivered here. The
+    // goods take back their states: a returned good's open interventions are cancelled, a sold
+    // good's are left.
     void Reconcile(const DataLng& entryId, int firstMovement, int firstIntervention,
-                   const GoodStates& states, const std::string& closedDayNote);
+                   const GoodStates& states);
+    // A posting moved to this branch: the entry's interventions a person acted on at another
+    // branch, not executed there, follow their good here (the caller then deletes the entry's
+    // rows left at the other branches).
+    void CarryFromOtherBranches(const DataLng& entryId);
 
 private:
-    // The rows the plan of the movement's item gives it from `baseDate`, outside any block.
+    // The rows the plan of the movement's item gives it from `baseDate`, outside any block;
+    // the movement is the entry's `goodNo`-th good of its item and serial.
     std::vector<std::unique_ptr<lendtables::TBranchInterventions>> Planned(
-        const lendtables::TFreeLoanMoviments& movement, const DataDate& baseDate,
+        const lendtables::TFreeLoanMoviments& movement, int goodNo, const DataDate& baseDate,
         const std::string& closedDayNote) const;
-    // The entry's movements stored at the branch open, by entry line then number.
-    std::vector<std::unique_ptr<lendtables::TFreeLoanMoviments>> StoredMovements(
-        const DataLng& entryId) const;
-    // Each entry line's good: its item, serial and which of the goods of that item and serial.
-    static std::map<int, GoodKey> GoodsByLine(
-        const std::vector<const lendtables::TFreeLoanMoviments*>& rows);
+    // Which of the entry's goods of its item and serial, among the movements of the branch
+    // open, the movement is (from 1).
+    int GoodNoOf(const lendtables::TFreeLoanMoviments& movement) const;
+    SqlConnection* Company() const;
     void KeptByHand(const lendtables::TBranchInterventions& row) const;
-    void ReconcileInterventions(const DataLng& entryId, int first, const GoodStates& states,
-                                const std::string& closedDayNote);
+    void ReconcileInterventions(const DataLng& entryId, int first);
     void KeepGoodStates(const DataLng& entryId, int first, const GoodStates& states);
     // The closing period of the branch that holds `date`: the one with the lowest line when
     // several do.

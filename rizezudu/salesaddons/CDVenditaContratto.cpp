@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
@@ -90,17 +91,20 @@ void HeaderFollowsLines(ADMContrattiObj& contracts) {
     ReturnOfLines(contracts, header->IsRendered, header->ReturnDate);
 }
 
-// Whether a person set something on the loaded contract: its header as the program gives it
-// from its note and its lines has nothing typed, and the return its lines give.
-bool TypedOnContract(ADMContrattiObj& contracts) {
+// What a person did on the contract in its window, as recorded then.
+DerivedRow::Acts ActsOnContract(CAbstractFormDoc* document, const TContracts& contract) {
+    SqlSession* session = document ? document->GetUpdatableSqlSession() : nullptr;
+    SqlConnection* company = session ? session->GetSqlConnection() : nullptr;
+    if (!company) return {};
     const DerivedRow columns = DerivedRow::DeclaredFor(TContracts::GetStaticName());
-    const TContracts& stored = *contracts.GetTesta();
-    TContracts given;
-    given.Assign(stored);
-    for (const std::string& column : columns.typed)
-        if (DataObj* value = given.GetDataObjFromColumnName(column)) value->Clear();
-    ReturnOfLines(contracts, given.IsRendered, given.ReturnDate);
-    return columns.IsTypedOn(stored, given);
+    return columns.ActsOn(*company, columns.KeyOf(contract));
+}
+
+// Whether a person returned the contract by hand: its return is then the person's, and the
+// returns of its goods no longer make it.
+bool ReturnedByHand(const DerivedRow::Acts& acts) {
+    return acts.Did(DerivedRow::Act::Returned) || acts.TypedColumn("IsRendered") ||
+           acts.TypedColumn("ReturnDate");
 }
 
 }  // namespace
@@ -305,11 +309,7 @@ bool CDVenditaContratto::UpdateContrattoRizezudu() {
     ADMContrattiObj& adm = *contracts.Get();
     if (!contracts.Edit(contract->Contract_Id)) return false;
     // A return typed on the contract's header is the person's: the lines no longer make it.
-    DataBool returned;
-    DataDate returnDate;
-    ReturnOfLines(adm, returned, returnDate);
-    const bool returnTyped = !adm.GetTesta()->IsRendered.IsEqual(returned) ||
-                             !adm.GetTesta()->ReturnDate.IsEqual(returnDate);
+    const bool returnTyped = ReturnedByHand(ActsOnContract(m_pServerDoc, *adm.GetTesta()));
     AddContrattoRizezuduHead(adm);
     // A good lent again under the same serial keeps the return it had.
     struct Returned {
@@ -351,7 +351,8 @@ bool CDVenditaContratto::DeleteContrattoRizezudu() {
     if (!contracts.Get() || !contracts.Edit(contract->Contract_Id, true)) return false;
     // A note that no longer lends its goods leaves a contract a person worked on: it stays,
     // and the save says so; the note's deletion takes it.
-    if (m_pServerDoc->GetFormMode() == CUiDocument::EDIT && TypedOnContract(*contracts.Get())) {
+    if (m_pServerDoc->GetFormMode() == CUiDocument::EDIT &&
+        ActsOnContract(m_pServerDoc, *contracts.Get()->GetTesta()).Any()) {
         m_pServerDoc->GetMessages()->Add(
             cwsprintf(_TB("Il contratto %s non è più dato dal documento: resta, perché vi sono "
                           "dati inseriti a mano.")
@@ -360,6 +361,12 @@ bool CDVenditaContratto::DeleteContrattoRizezudu() {
             CDiagnostic::TYPE_WARNING);
         return true;
     }
+    // The contract goes with its note, and what a person did on it with the contract.
+    if (SqlSession* session = m_pServerDoc->GetUpdatableSqlSession();
+        session && session->GetSqlConnection())
+        DerivedRow::DeclaredFor(TContracts::GetStaticName())
+            .Forget(*session->GetSqlConnection(),
+                    {std::to_string(static_cast<long>(contract->Doc_Id))});
     return contracts.Get()->ADMDeleteDocument();
 }
 
@@ -379,7 +386,7 @@ bool CDVenditaContratto::ChiudiContrattoRizezuduDetail(const std::vector<Returne
             else
                 line->ReturnDate.Clear();
         }
-        HeaderFollowsLines(adm);
+        if (!ReturnedByHand(ActsOnContract(m_pServerDoc, *adm.GetTesta()))) HeaderFollowsLines(adm);
         if (!adm.ADMSaveDocument()) return false;
     }
     return true;

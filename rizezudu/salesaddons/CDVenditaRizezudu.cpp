@@ -38,6 +38,9 @@
 #include "tbges/CUpdateManager.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
+#include "tboledb/DerivedRow.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlSession.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendsaleshooks {
@@ -226,6 +229,9 @@ bool CDVenditaRizezudu::UpdateMovimentoRizezudu() {
     if (returns && !ReopenAtOtherBranches(key, entry)) return false;
     const LoanPlants::Branch opened = plants.Open(key, header.CustSupp, branch);
     if (opened == LoanPlants::Branch::NotOpened) return false;
+    // Moved to another branch or customer: what a person did on the interventions follows the
+    // goods here; what the program gave there is given here afresh.
+    plants.CarryFromOtherBranches(entry);
     lendstockhooks::DeleteAtOtherBranches(m_pServerDoc, key, entry);
     lendparts::ADMMovimentiRizezuduObj* adm = plants.Get();
     if (opened == LoanPlants::Branch::Stored)
@@ -233,7 +239,7 @@ bool CDVenditaRizezudu::UpdateMovimentoRizezudu() {
     const int movements = adm->GetMovementNo();
     const int interventions = adm->GetInterventionNo();
     AddMovimentiRizezudu(plants, header, true);
-    plants.Reconcile(entry, movements, interventions, states, _TB(kClosedDay));
+    plants.Reconcile(entry, movements, interventions, states);
     return plants.Save();
 }
 
@@ -272,7 +278,7 @@ bool CDVenditaRizezudu::DeleteMovimentoRizezudu() {
     // takes them all.
     if (m_pServerDoc->GetFormMode() == CUiDocument::EDIT)
         plants.Reconcile(header.InvEntryId, plants.Get()->GetMovementNo(),
-                         plants.Get()->GetInterventionNo(), states, _TB(kClosedDay));
+                         plants.Get()->GetInterventionNo(), states);
     else
         plants.RemoveInterventions(header.InvEntryId);
     if (!plants.Save()) return false;
@@ -345,9 +351,18 @@ void CDVenditaRizezudu::ChiudiMovimenti(LoanPlants& plants, const DataStr& item,
     lendparts::ADMMovimentiRizezuduObj* adm = plants.Get();
     for (int i = 0; TFreeLoanMoviments* row = adm->GetDetail(i); ++i)
         if (row->Item == item && row->IdNumber == idNumber) row->IsRendered = rendered;
-    for (int i = 0; TBranchInterventions* row = adm->GetInterventiDetail(i); ++i)
-        if (!row->IsExecuted && !row->IsExpired && row->Item == item && row->IdNumber == idNumber)
-            row->IsCancelled = rendered;
+    SqlSession* session = m_pServerDoc->GetUpdatableSqlSession();
+    SqlConnection* company = session ? session->GetSqlConnection() : nullptr;
+    const DerivedRow columns = DerivedRow::DeclaredFor(TBranchInterventions::GetStaticName());
+    for (int i = 0; TBranchInterventions* row = adm->GetInterventiDetail(i); ++i) {
+        if (row->IsExecuted || row->IsExpired || row->Item != item || row->IdNumber != idNumber)
+            continue;
+        // Reopening gives back what the return took: one a person cancelled stays cancelled.
+        if (!rendered && company &&
+            columns.ActsOn(*company, columns.KeyOf(*row)).Did(DerivedRow::Act::Cancelled))
+            continue;
+        row->IsCancelled = rendered;
+    }
 }
 
 void CDVenditaRizezudu::RemoveMovimentiRizezudu(LoanPlants& plants, const DataLng& entryId,

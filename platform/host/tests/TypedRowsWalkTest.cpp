@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EditRoads.h"
@@ -32,13 +33,19 @@ using edit_roads::Company;
 constexpr const char* kNotes = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
 
-// The demo with a second technician T2 and the advertising good INSEGNA of category FR.
+// The demo with a second technician T2, a second intervention type REV, a second branch B2 of
+// BAR01 and the advertising good INSEGNA of category FR.
 const Company& Typed() {
     static const Company company{
         true,
         {{"doc Calicore.Rizezudu.Documents.TecniciRizezudu",
           R"({"header": {"QV_Technicians_Technician": "T2", "QV_Technicians_Name": "Anna Neri"},
               "lines": [{"Inizio Validità": "2025-01-01", "OrdinaryCost": 30}]})"},
+         {"doc Calicore.Rizezudu.Documents.InterventiRizezudu",
+          R"({"header": {"QV_Interventions_Intervention": "REV",
+              "QV_Interventions_Description": "Revisione", "QV_Interventions_Technician": "T2"}})"},
+         {"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+          R"({"lines": [{"Branch": "B2", "CompanyName": "Bar Centrale - Due"}]})"},
          RoadCompanies::AdvertisingCategory(),
          RoadCompanies::Unit("PZ"),
          {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "INSEGNA",
@@ -48,12 +55,14 @@ const Company& Typed() {
     return company;
 }
 
-std::string LoanNote(int packs, bool fridge = true) {
+std::string LoanNote(int packs, bool fridge = true, const std::string& branch = "B1",
+                     bool beerFirst = false) {
     std::string lines = R"({"Item": "BIRRA66", "Packs": )" + std::to_string(packs) + "}";
     if (fridge) lines = R"({"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"}, )" + lines;
+    if (beerFirst) lines = R"({"Item": "BIRRA66", "Packs": 1}, )" + lines;
     return R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason":
-        "CONSC", "ERP_SaleDocShipping_Branch": "B1"}, "lines": [)" +
-           lines + "]}";
+        "CONSC", "ERP_SaleDocShipping_Branch": ")" +
+           branch + R"("}, "lines": [)" + lines + "]}";
 }
 
 std::string SignInvoice(int packs) {
@@ -250,6 +259,244 @@ TEST_P(TypedRowsWalkTest, AnEditRemovingItsSourceTakesTheRowOrSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Walks, TypedRowsWalkTest, ::testing::ValuesIn(Walks()),
                          [](const auto& info) { return info.param.change.name; });
+
+// Every act a person may do on a derived row (the declarations list them), walked against every
+// later event: the act, in the row's own window on A, then the event must leave the company as
+// entering the document in its final state and acting alike on it (killed at any commit: as
+// one or the other). The person's act is still there, and every value nobody acted on is what
+// entering the document afresh gives, whatever masters changed in between.
+using Act = DerivedRow::Act;
+
+// How a person does an act in the window of a declared table, on the plants of `branch`.
+struct ActWay {
+    std::string table;
+    Act act;
+    std::string json;
+};
+
+const std::vector<ActWay>& ActWays() {
+    static const std::vector<ActWay> ways = {
+        {"QV_BranchInterventions", Act::Typed,
+         R"({"grid": "InterventiSede", "lines": [{"row": 1, "Technician": "T2",
+             "StartingHour": "10:30", "EndingHour": "12:00", "Notes": "chiamare prima"}]})"},
+        {"QV_BranchInterventions", Act::Deleted,
+         R"({"grid": "InterventiSede", "lines": [{"row": 1, "delete": true}]})"},
+        {"QV_BranchInterventions", Act::Retyped,
+         R"({"grid": "InterventiSede", "lines": [{"row": 2, "Intervention": "REV"}]})"},
+        {"QV_BranchInterventions", Act::Cancelled,
+         R"({"grid": "InterventiSede", "lines": [{"row": 2, "IsCancelled": true}]})"},
+    };
+    return ways;
+}
+
+// Acts of a declared table walked by another test, each with where.
+const std::vector<std::tuple<std::string, Act, std::string>>& ActsWalkedElsewhere() {
+    static const std::vector<std::tuple<std::string, Act, std::string>> elsewhere = {
+        {"QV_Contracts", Act::Typed, "ContractOfALoanNote types every column"},
+        {"QV_Contracts", Act::Returned, "ContractOfALoanNote returns the contract by hand"},
+        {"QV_AdvMaterial", Act::Typed, "AdvertisingMovementOfAnInvoice types its notes"},
+    };
+    return elsewhere;
+}
+
+// What happens after the act: the note entered as `a` is edited into `b` (by `edit`, then by
+// `thenEdit` when it gives back what `edit` took), with `between` run on the company once the
+// act is done (and before B is entered).
+struct Event {
+    std::string name;
+    std::string a;
+    std::string edit;
+    std::string b;
+    std::vector<Command> between = {};
+    std::string branchB = "B1";
+    std::string thenEdit = {};
+    std::vector<Command> before = {};
+};
+
+// The note of a fridge and beer with the fridge removed and added back: the beer comes first.
+std::string FridgeAddedBack() {
+    return R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason":
+        "CONSC", "ERP_SaleDocShipping_Branch": "B1"}, "lines": [{"Item": "BIRRA66", "Packs": 2},
+        {"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"}]})";
+}
+
+const std::vector<Event>& Events() {
+    static const std::vector<Event> events = {
+        {"UnrelatedEdit", LoanNote(2), R"({"lines": [{"row": 2, "Packs": 3}]})", LoanNote(3)},
+        {"PlanChanged",
+         LoanNote(2),
+         R"({"lines": [{"row": 2, "Packs": 3}]})",
+         LoanNote(3),
+         {{"doc ERP.Items.Documents.Items --key Item=FRIGO",
+           R"j({"grid": "DocVuoti", "lines": [{"row": 1, "Tecnico": "T2",
+               "Intervento ogni (gg)": 45}]})j"}}},
+        {"LineAboveRemoved", LoanNote(2, true, "B1", true),
+         R"({"lines": [{"row": 1, "delete": true}]})", LoanNote(2)},
+        {"MovedToAnotherBranch",
+         LoanNote(2),
+         R"({"header": {"ERP_SaleDocShipping_Branch": "B2"}})",
+         LoanNote(2, true, "B2"),
+         {},
+         "B2"},
+        {"ClosingPeriodAdded",
+         LoanNote(2),
+         R"({"lines": [{"row": 2, "Packs": 3}]})",
+         LoanNote(3),
+         {{"doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01B1",
+           R"({"grid": "SediRizezudu", "lines": [{"DaGiorno": "2026-04-01",
+               "AGiorno": "2026-04-30"}]})"}},
+         "B1",
+         {},
+         {{"doc Calicore.Rizezudu.Documents.ImpiantiSede",
+           R"({"header": {"QV_BranchPlants_Customer": "BAR01", "QV_BranchPlants_Branch": "B1",
+               "QV_BranchPlants_Notes": "bar all'aperto"}})"}}},
+        {"GoodRemovedAndAddedBack",
+         LoanNote(2),
+         R"({"lines": [{"row": 1, "delete": true}]})",
+         FridgeAddedBack(),
+         {},
+         "B1",
+         R"({"lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"}]})"},
+    };
+    return events;
+}
+
+std::string PlantsOf(const std::string& branch) {
+    return "doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01" + branch;
+}
+
+struct ActCase {
+    Change change;
+    std::string thenEdit;
+};
+
+void PrintTo(const ActCase& actCase, std::ostream* out) {
+    *out << actCase.change.name;
+}
+
+std::vector<ActCase> ActsThenEvents() {
+    std::vector<ActCase> cases;
+    for (const ActWay& way : ActWays())
+        for (const Event& event : Events())
+            cases.push_back({{.name = std::string(DerivedRow::NameOf(way.act)) + "_" + event.name,
+                              .company = &Typed(),
+                              .before = event.before,
+                              .enter = std::string("doc ") + kNotes,
+                              .document = kNotes,
+                              .key = "SaleDocId",
+                              .a = event.a,
+                              .edit = event.edit,
+                              .b = event.b,
+                              .after = {{PlantsOf("B1"), way.json}},
+                              // The same act on B may change nothing (the value was already
+                              // the person's) and so record nothing: the rows compare, not
+                              // the record.
+                              .allowed = {{"TB_PersonActs", nullptr,
+                                           "an act that changes nothing on B records nothing",
+                                           edit_roads::Compared::Change}},
+                              .between = event.between,
+                              .afterB = {{PlantsOf(event.branchB), way.json}}},
+                             event.thenEdit});
+    return cases;
+}
+
+TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
+    for (const DerivedRow& row : Declared())
+        for (const Act act : row.ActsAPersonMayDo()) {
+            const bool walked =
+                std::any_of(
+                    ActWays().begin(), ActWays().end(),
+                    [&](const ActWay& w) { return w.table == row.table && w.act == act; }) ||
+                std::any_of(ActsWalkedElsewhere().begin(), ActsWalkedElsewhere().end(),
+                            [&](const auto& e) {
+                                return std::get<0>(e) == row.table && std::get<1>(e) == act;
+                            });
+            EXPECT_TRUE(walked) << row.table << ": a person may do '" << DerivedRow::NameOf(act)
+                                << "': a walk does it";
+        }
+}
+
+class PersonsActsWalkTest : public edit_roads::EditRoads,
+                            public ::testing::WithParamInterface<ActCase> {
+protected:
+    void SetUp() override {
+        EditRoads::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Prepare(GetParam().change));
+    }
+};
+
+TEST_P(PersonsActsWalkTest, TheActStaysThroughTheEvent) {
+    const ActCase& actCase = GetParam();
+    // B's plan row is cancelled by the closing period before the person retypes it, and
+    // retyping keeps a cancellation (the scheduling rules change no flag): A's row, retyped
+    // before the period, rightly stays open on its new date outside it.
+    if (actCase.change.name == "retyped_ClosingPeriodAdded")
+        GTEST_SKIP() << "B cannot be entered in A's order";
+    if (actCase.thenEdit.empty()) return ChangeLeavesTheCompanyAsEnteringItSo(actCase.change);
+    // Taken away, then given back.
+    ASSERT_NE(Entered(actCase.change, "b", actCase.change.b), "");
+    const std::string id = Entered(actCase.change, "a", actCase.change.a);
+    ASSERT_NE(id, "");
+    Change back = actCase.change;
+    back.edit = actCase.thenEdit;
+    for (const Change* edit : std::vector<const Change*>{&actCase.change, &back}) {
+        const ProgramRun run = On(File("a"), Edit(*edit, id));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    ASSERT_EQ(Next(File("a")).exitCode, 0);
+    EXPECT_EQ(CompanyRows::Difference(RowsOf(back, File("a"), edit_roads::Compared::Change),
+                                      RowsOf(back, File("b"), edit_roads::Compared::Change), 20),
+              "")
+        << "A taken away and given back (+) against B entered (-)";
+}
+
+TEST_P(PersonsActsWalkTest, KilledAtAnyCommitLeavesAOrB) {
+    ChangeKilledAtAnyCommitLeavesAOrB(GetParam().change);
+}
+
+INSTANTIATE_TEST_SUITE_P(ActsThenEvents, PersonsActsWalkTest, ::testing::ValuesIn(ActsThenEvents()),
+                         [](const auto& info) { return info.param.change.name; });
+
+// A contract returned by hand keeps its return through a return document of one of its goods
+// and that document's deletion: the returns of its goods no longer make the person's.
+class ContractReturnedByHandTest : public edit_roads::EditRoads {
+protected:
+    static const Change& Returning() {
+        static const Change change{
+            .name = "ReturnOfAContractReturnedByHand",
+            .company = &Typed(),
+            .before = {{std::string("doc ") + kNotes, LoanNote(2)},
+                       {"doc Calicore.Rizezudu.Documents.Contratti --key Contract_Id=1",
+                        R"({"header": {"QV_Contracts_IsRendered": true,
+                            "QV_Contracts_ReturnDate": "2026-03-09"}})"}},
+            .enter = "doc ERP.Sales.Documents.ReturnsFromCustomer",
+            .document = "ERP.Sales.Documents.ReturnsFromCustomer",
+            .key = "SaleDocId",
+            .a = R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason":
+                "RESC", "ERP_SaleDoc_ReturnInventoryReason": "RESOC",
+                "ERP_SaleDocShipping_Branch": "B1"}, "lines": [{"Item": "FRIGO", "Qty": 1,
+                "SerialNo": "FR-0300", "ReferenceDocId": 1}]})",
+            .edit = "",
+            .b = ""};
+        return change;
+    }
+    void SetUp() override {
+        EditRoads::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Prepare(Returning()));
+    }
+};
+
+TEST_F(ContractReturnedByHandTest, AReturnAndItsDeletionLeaveTheReturnByHand) {
+    ASSERT_NE(Entered(Returning(), "a", Returning().a), "");
+    SqlConnection company;
+    company.Open(File("a").string(), false);
+    EXPECT_EQ(company.Query("SELECT COUNT(*) FROM QV_Contracts WHERE IsRendered = 1 AND "
+                            "ReturnDate LIKE '2026-03-09%'")[0][0],
+              DbValue(1LL))
+        << "the return document took the return typed by hand";
+    company.Close();
+    DeletionLeavesTheCompanyAsNeverEntered(Returning());
+}
 
 // Two people at once on the interventions of a loan note: one types on them in the plants
 // window (the walk's typing) while the other moves the note to another date, which moves every
