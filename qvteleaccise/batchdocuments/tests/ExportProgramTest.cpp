@@ -201,10 +201,10 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
     // An office code wider than the header's field, or holding what no office code holds, is
     // not cut: the parameters refuse it as it is typed, naming its range.
     for (const char* code : {"ITUF12345", "IT/UF1"}) {
-        const Result wide = Doc("Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
-                                std::string(R"({"header": {"QV_TeleAcciseDefault_OfficeCode": ")") +
-                                    code + "\"}}",
-                                "Default_Id=CHIAVE");
+        const Result wide =
+            Doc("Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
+                std::string(R"({"header": {"QV_TeleAcciseDefault_OfficeCode": ")") + code + "\"}}",
+                "Default_Id=CHIAVE");
         EXPECT_EQ(wide.exit, 1) << code;
         EXPECT_NE(wide.err.find(std::string("bad value \"") + code +
                                 "\" for the field \"QV_TeleAcciseDefault_OfficeCode\": it takes "
@@ -262,6 +262,45 @@ TEST_F(ExportProgramTest, ACounterThatWouldPassTheLastLineNumberRefusesTheRun) {
     const Result daily = Run("");
     ASSERT_EQ(daily.exit, 0) << daily.err << daily.out;
     EXPECT_EQ(Number("SELECT RegisterLine FROM QV_RegisterProtocol WHERE RegisterType = 'B'"), 12);
+}
+
+// The run gave B the lines 11 and 12 and the stamp register X its line 4 of 2026: no road takes
+// a year's counter below them, which the next run would give again.
+TEST_F(ExportProgramTest, AYearsCounterNeverGoesBelowTheLinesItsRegisterGave) {
+    Giornata();
+    ASSERT_EQ(Run("").exit, 0);
+    const auto counter = [this](const char* type) {
+        return Number(std::string("SELECT RegisterLine FROM QV_RegisterProtocol WHERE "
+                                  "RegisterType = '") +
+                      type + "' AND FiscalYear = 2026");
+    };
+    ASSERT_EQ(counter("B"), 12);
+    ASSERT_EQ(counter("X"), 4);
+    for (const auto& [type, line, last] :
+         {std::tuple{"B", 11, "12"}, {"B", 0, "12"}, {"X", 3, "4"}}) {
+        const Result below =
+            Doc("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
+                nlohmann::json{{"lines", {{{"row", 1}, {"RigaRegistro", line}}}}}.dump(),
+                std::string("RegisterType=") + type);
+        EXPECT_EQ(below.exit, 1) << type << line << below.out;
+        EXPECT_NE(below.err.find("Riga Registro"), std::string::npos) << below.err;
+        EXPECT_NE(below.err.find(std::string("la riga ") + last), std::string::npos) << below.err;
+    }
+    // A year's row taken away and entered again starts no lower either.
+    const Result again = Doc("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
+                             R"({"lines": [{"row": 1, "delete": true},
+                                 {"AnnoFiscale": "2026", "NrProtocollo": "P-B", "RigaRegistro": 0}]})",
+                             "RegisterType=B");
+    EXPECT_EQ(again.exit, 1) << again.out;
+    // Whatever else writes the table meets the same rule in its transaction.
+    EXPECT_ANY_THROW(company.GetConnection().Execute(
+        "UPDATE QV_RegisterProtocol SET RegisterLine = 5 WHERE RegisterType = 'B'"));
+    EXPECT_EQ(counter("B"), 12);
+    EXPECT_EQ(counter("X"), 4);
+    // At or past the last line given, the counter is the user's; the next run numbers on.
+    Excise("ProtocolliRegistri", R"({"lines": [{"row": 1, "RigaRegistro": 20}]})",
+           "RegisterType=B");
+    EXPECT_EQ(counter("B"), 20);
 }
 
 TEST_F(ExportProgramTest, AFileThatCannotBeWrittenLeavesTheNumbersAsTheyWere) {
