@@ -68,6 +68,9 @@ DataObj* DBTProtocolliRegistro::OnCheckPrimaryKey(int, SqlRecord* record) {
 
 // Checked inside the save's transaction, where no export can give a further line meanwhile.
 DataObj* DBTProtocolliRegistro::KeepLinesGiven(TProtocolliRegistro& row) {
+    // A counter left as it was read is not the user's to answer for.
+    const TProtocolliRegistro* old = OldRowOf(row.FiscalYear);
+    if (old && row.RegisterLine == old->RegisterLine) return nullptr;
     const long last = excisetables::RegisterLinesGiven::Last(*AfxGetDefaultSqlConnection(),
                                                              row.RegisterType, row.FiscalYear);
     if (row.RegisterLine >= last) return nullptr;

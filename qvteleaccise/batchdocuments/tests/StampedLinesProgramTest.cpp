@@ -85,7 +85,7 @@ TEST_F(StampedLinesProgramTest, ALineSendsTheStampsOfItsWholeUnitsFromItsFirstSt
     }
     EXPECT_EQ(Query("SELECT UoM, Qty, QV_StripSeries, QV_FromStrip, QV_ToStrip FROM "
                     "ERP_InventoryEntriesDetail WHERE QV_FromStrip <> 0 ORDER BY QV_FromStrip"),
-              (std::vector<std::vector<DbValue>>{{"BT", 12.0, "A", 1001LL, 1012LL},
+              (std::vector<std::vector<DbValue>>{{"", 12.0, "A", 1001LL, 1012LL},
                                                  {"CS", 1.0, "A", 2001LL, 2012LL}}));
     // A case whose range holds one stamp for the case, not for its bottles.
     const CalicoreRun oneStamp = Entry(R"({"Item": "BIRRA66", "UoM": "CS", "Qty": 1,

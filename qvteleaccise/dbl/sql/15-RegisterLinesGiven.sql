@@ -2,7 +2,8 @@
 -- excise lines of documents (register and discharge lines) and into the stamped lines of
 -- inventory entries, by the register of their reason and the year of their date. A yearly
 -- counter below it would give those numbers again, so no write may bring it there, whoever
--- makes it (the registers' window, a batch, an import); the window says the number first.
+-- makes it (the registers' window, a batch, an import); the window says the number first. A
+-- counter that some earlier write left below may still be raised, by the run or by hand.
 DROP VIEW IF EXISTS QV_RegisterLinesGiven;
 CREATE VIEW QV_RegisterLinesGiven AS
 SELECT R.RegisterType AS RegisterType,
@@ -33,7 +34,9 @@ END;
 DROP TRIGGER IF EXISTS QV_RegisterProtocol_LinesGivenUpdate;
 CREATE TRIGGER QV_RegisterProtocol_LinesGivenUpdate
 BEFORE UPDATE OF RegisterType, FiscalYear, RegisterLine ON QV_RegisterProtocol
-WHEN NEW.RegisterLine < (SELECT MAX(G.LastLine) FROM QV_RegisterLinesGiven G
+WHEN (NEW.RegisterLine < OLD.RegisterLine OR NEW.RegisterType <> OLD.RegisterType
+      OR NEW.FiscalYear <> OLD.FiscalYear)
+ AND NEW.RegisterLine < (SELECT MAX(G.LastLine) FROM QV_RegisterLinesGiven G
                          WHERE G.RegisterType = NEW.RegisterType
                            AND G.FiscalYear = NEW.FiscalYear)
 BEGIN
