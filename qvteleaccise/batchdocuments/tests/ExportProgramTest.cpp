@@ -241,7 +241,7 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
 // A register's counter one short of the last line number: the day's two lines of the register
 // would take the last one and one past it, which no line holds. The run is refused naming the
 // register and its year, and numbers nothing; a counter below zero is refused by the register.
-TEST_F(ExportProgramTest, ACounterThatWouldPassTheLastLineNumberRefusesTheRun) {
+TEST_F(ExportProgramTest, ACounterNeitherPassesTheLastLineNumberNorGoesBelowTheLinesGiven) {
     Giornata();
     const Result below = Doc("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
                              R"({"lines": [{"row": 1, "RigaRegistro": -1}]})", "RegisterType=B");
@@ -261,14 +261,9 @@ TEST_F(ExportProgramTest, ACounterThatWouldPassTheLastLineNumberRefusesTheRun) {
            "RegisterType=B");
     const Result daily = Run("");
     ASSERT_EQ(daily.exit, 0) << daily.err << daily.out;
-    EXPECT_EQ(Number("SELECT RegisterLine FROM QV_RegisterProtocol WHERE RegisterType = 'B'"), 12);
-}
 
-// The run gave B the lines 11 and 12 and the stamp register X its line 4 of 2026: no road takes
-// a year's counter below them, which the next run would give again.
-TEST_F(ExportProgramTest, AYearsCounterNeverGoesBelowTheLinesItsRegisterGave) {
-    Giornata();
-    ASSERT_EQ(Run("").exit, 0);
+    // The run gave B the lines 11 and 12 and the stamp register X its line 4 of 2026: no road
+    // takes a year's counter below them, which the next run would give again.
     const auto counter = [this](const char* type) {
         return Number(std::string("SELECT RegisterLine FROM QV_RegisterProtocol WHERE "
                                   "RegisterType = '") +
@@ -278,13 +273,14 @@ TEST_F(ExportProgramTest, AYearsCounterNeverGoesBelowTheLinesItsRegisterGave) {
     ASSERT_EQ(counter("X"), 4);
     for (const auto& [type, line, last] :
          {std::tuple{"B", 11, "12"}, {"B", 0, "12"}, {"X", 3, "4"}}) {
-        const Result below =
+        const Result lowered =
             Doc("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
                 nlohmann::json{{"lines", {{{"row", 1}, {"RigaRegistro", line}}}}}.dump(),
                 std::string("RegisterType=") + type);
-        EXPECT_EQ(below.exit, 1) << type << line << below.out;
-        EXPECT_NE(below.err.find("Riga Registro"), std::string::npos) << below.err;
-        EXPECT_NE(below.err.find(std::string("la riga ") + last), std::string::npos) << below.err;
+        EXPECT_EQ(lowered.exit, 1) << type << line << lowered.out;
+        EXPECT_NE(lowered.err.find("Riga Registro"), std::string::npos) << lowered.err;
+        EXPECT_NE(lowered.err.find(std::string("la riga ") + last), std::string::npos)
+            << lowered.err;
     }
     // A year's row taken away and entered again starts no lower either.
     const Result again = Doc("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
