@@ -15,6 +15,7 @@
 #include "qvteleaccise/batchdocuments/AlcoppRecord.h"
 #include "qvteleaccise/batchdocuments/ExciseBatchesIds.h"
 #include "qvteleaccise/batchdocuments/FileDoganaDovuti.h"
+#include "qvteleaccise/dbl/BaseUnits.h"
 #include "qvteleaccise/dbl/HKLPeriodi.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
 #include "qvteleaccise/dbl/TCausaliMovimentazione.h"
@@ -114,6 +115,7 @@ bool BDExportDogana::OnAttachData() {
     m_pTRSede = std::make_unique<erp::TRCustSuppBranches>(this);
     m_pTRCodiceAccisa = std::make_unique<excisetables::TRCustSuppAccise>(this);
     m_pTRDAA = std::make_unique<excisetables::TRDAAElettronico>(this);
+    m_pUnitaBase = std::make_unique<excisetables::BaseUnits>(this);
     DisableControlsForBatch();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -35,6 +36,7 @@ class TUInventoryEntriesDetail;
 namespace excisetables {
 class HKLPeriodi;
 class TRCustSuppAccise;
+class BaseUnits;
 class TRDAAElettronico;
 class TUProtocolliRegistro;
 class TCausaliAccise;
@@ -220,6 +222,11 @@ private:
                   double& idrati, double& ettogradi);
     double Litri(const cratestables::TAccisaDocumenti& riga, const DataStr& uom,
                  double litriUnita) const;
+    // The line's quantity in its item's base units: a unit that does not convert into them
+    // stops the run, which would send a count of cases as one of bottles.
+    double UnitaBase(const DataStr& item, const DataStr& uom, const DataQty& qty,
+                     const std::string& riga) const;
+    double UnitaBase(const cratestables::TAccisaDocumenti& riga) const;
     // A warning for a line sent without litres because its unit does not convert to them.
     void AvvisaSenzaLitri(const cratestables::TAccisaDocumenti& riga);
     bool InPeriodo(const DataDate& date) const;
@@ -310,6 +317,8 @@ private:
     std::unique_ptr<erp::TRCustSuppBranches> m_pTRSede;
     std::unique_ptr<excisetables::TRCustSuppAccise> m_pTRCodiceAccisa;
     std::unique_ptr<excisetables::TRDAAElettronico> m_pTRDAA;
+    // The quantities of the lines in their items' base units.
+    std::unique_ptr<excisetables::BaseUnits> m_pUnitaBase;
 
     // Read once per run, by their codes without regard to case.
     std::map<std::string, excisetables::TCausaliAccise, MinoreSenzaMaiuscole> m_Causali;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "erp/purchases/TRPurchaseDocShipping.h"
 #include "qvteleaccise/batchdocuments/AlcoppRecord.h"
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
+#include "qvteleaccise/dbl/BaseUnits.h"
 #include "qvteleaccise/dbl/TAcciseBranchesAddOn.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
 #include "qvteleaccise/dbl/TCausaliMovimentazione.h"
@@ -55,6 +57,7 @@ namespace {
 constexpr DWORD kBollaDiCarico = 9830400;  // 150:0
 constexpr DWORD kNotaDiCredito = 9830402;  // 150:2
 constexpr WORD kSottoGaranzia = 1;         // item of 7017
+constexpr WORD kPerGradiPlato = 1;         // item of 7004: excise by degrees Plato
 constexpr std::string_view kZeroLitri = "0.00000";
 
 std::string Numero(double value, int decimals) {
@@ -372,9 +375,31 @@ long BDExportDogana::NumeroRiga(const std::string& registro, const std::string& 
     return ++riga.riga;
 }
 
+// The litres of one unit are those of the line's unit, except for a beer by degrees Plato, whose
+// litres are those of its base unit (one bottle of its capacity), in whatever unit it was bought.
 double BDExportDogana::Litri(const cratestables::TAccisaDocumenti& riga, const DataStr& uom,
                              double litriUnita) const {
-    return riga.UoM == uom ? riga.Qty.GetValue() : litriUnita * riga.Qty.GetValue();
+    if (riga.UoM == uom) return riga.Qty.GetValue();
+    const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+    const bool plato = articolo && articolo->InlandDutyType.GetItemValue() == kPerGradiPlato;
+    return litriUnita * (plato ? UnitaBase(riga) : riga.Qty.GetValue());
+}
+
+double BDExportDogana::UnitaBase(const DataStr& item, const DataStr& uom, const DataQty& qty,
+                                 const std::string& riga) const {
+    const std::optional<double> unita = m_pUnitaBase->Of(item, uom, qty);
+    if (unita) return *unita;
+    throw std::runtime_error(cwsprintf(
+        _TB("%s: l'unità %s dell'articolo %s non si converte nella sua unità base, su cui si "
+            "contano litri, confezioni e contrassegni")
+            .c_str(),
+        riga.c_str(), uom.GetString().c_str(), item.GetString().c_str()));
+}
+
+double BDExportDogana::UnitaBase(const cratestables::TAccisaDocumenti& riga) const {
+    return UnitaBase(riga.Item, riga.UoM, riga.Qty,
+                     cwsprintf(_TB("La riga %d di accisa del documento %d").c_str(),
+                               static_cast<int>(riga.Line), static_cast<int>(riga.Document_Id)));
 }
 
 void BDExportDogana::CampiProva(std::string_view documento, std::string_view numero, int riga,
@@ -428,7 +453,7 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
         .Add(TipoDeposito(articolo.StoreType));
     if (deposito)
         record.AddNumber(articolo.Hectoliters.GetValue() * 100.0, 3)
-            .AddInteger(static_cast<long long>(riga.Qty.GetValue()));
+            .AddInteger(static_cast<long long>(UnitaBase(riga)));
     else
         record.AddEmpty(2);
     record.Add(versamento.VerbalDoc.GetString()).Add(numeroDoc);
@@ -665,6 +690,11 @@ bool BDExportDogana::Set_FileRecord_G(const erp::TInventoryEntries&,
                                       AlcoppRecord& record) {
     auto* contrassegni = AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(&riga);
     if (!contrassegni) return false;
+    // The count beside the range: the stamps, one on each base unit the line moves.
+    const double bollini =
+        UnitaBase(riga.Item, riga.UoM, riga.Qty,
+                  cwsprintf(_TB("La riga %d del movimento di magazzino %s").c_str(),
+                            static_cast<int>(riga.Line), riga.EntryId.FormatData().c_str()));
     std::string protocollo;
     bool nuovo = false;
     const long numero = NumeroRiga("X", "X", contrassegni->QV_RegisterLine, protocollo, nuovo);
@@ -687,7 +717,7 @@ bool BDExportDogana::Set_FileRecord_G(const erp::TInventoryEntries&,
         .AddInteger(static_cast<std::int32_t>(contrassegni->QV_FromStrip))
         .AddInteger(static_cast<std::int32_t>(contrassegni->QV_ToStrip))
         .Add(causale.StripReason.GetString())
-        .AddNumber(riga.Qty, 0)
+        .AddNumber(bollini, 0)
         .Add(m_Note.GetString());
     return true;
 }

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/items/ConversionsUoM.h"
+#include "qvteleaccise/dbl/BaseUnits.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataBool.h"
@@ -48,6 +50,15 @@ void WarnNotConverted(const cratestables::TAccisaDocumenti& line, const DataStr&
         static_cast<int>(line.Line), static_cast<int>(line.Document_Id),
         line.Qty.FormatData().c_str(), line.UoM.GetString().c_str(), line.Item.GetString().c_str(),
         unitOfMeasure.GetString().c_str()));
+}
+
+void WarnStampsNotConverted(const erp::TInventoryEntries& entry,
+                            const erp::TInventoryEntriesDetail& line) {
+    ApplicationContext::Get().Log(cwsprintf(
+        "calicore: warning: the tax stamps count %s %s of %s of inventory entry %s as 0: the unit "
+        "does not convert to the item's base unit",
+        line.Qty.FormatData().c_str(), line.UoM.GetString().c_str(), line.Item.GetString().c_str(),
+        entry.EntryId.FormatData().c_str()));
 }
 
 // From the first day of the date's fiscal year to the date, both included.
@@ -148,6 +159,8 @@ DataQty CTeleAcciseFunctions::OnRitornaContrassegniAllaData(const DataDate& date
     cratestables::TAccisaArticolo item;
     SqlTable lines(&detail, AfxGetDefaultSqlSession());
     lines.AddJoin(&item);
+    lines.Select(detail.Item);
+    lines.Select(detail.UoM);
     lines.Select(detail.Qty);
     lines.SetFilter(lines.GetColumnName(detail.Item) + " = " + lines.GetColumnName(item.Item));
     lines.AddFilterParam(detail.EntryId, "P1");
@@ -156,13 +169,19 @@ DataQty CTeleAcciseFunctions::OnRitornaContrassegniAllaData(const DataDate& date
     lines.AddFilterKey(item.StripCut, "P4", stripCut);
     lines.Open(false);
 
+    // A line counts its stamps, one on each base unit of its item, in whatever unit it moved.
+    excisetables::BaseUnits stamps;
     double result = 0;
     for (; !entries.IsEOF(); entries.MoveNext()) {
         const double sign = RegisterSign(reason);
         if (sign == 0) continue;
         lines.SetParamValue("P1", entry.EntryId);
         lines.Query();
-        for (; !lines.IsEOF(); lines.MoveNext()) result += sign * detail.Qty.GetValue();
+        for (; !lines.IsEOF(); lines.MoveNext()) {
+            const std::optional<double> units = stamps.Of(detail);
+            if (!units) WarnStampsNotConverted(entry, detail);
+            result += sign * units.value_or(0);
+        }
     }
     lines.Close();
     entries.Close();

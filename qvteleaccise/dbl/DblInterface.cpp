@@ -258,6 +258,14 @@ ReferencesDecl References() {
     return declared;
 }
 
+// A body line of an e-AD named by its number there, which counts from 1.
+FieldRange BodyLineNumber(const char* table, const char* column) {
+    FieldRange range =
+        FieldRange::Of(table, column).Whole().AtLeast(1).AtMost(FieldRange::kMostInt32);
+    range.meaning = "the number of a body line of the e-AD";
+    return range;
+}
+
 // What the fields may hold, held on every road that writes them.
 std::vector<FieldRange> Ranges() {
     std::vector<FieldRange> ranges = {
@@ -294,10 +302,11 @@ std::vector<FieldRange> Ranges() {
         FieldRange::Any("DAA_NotaRicevimento", "DataArrivo",
                         "the day the goods arrived, as the consignee reports it"),
         // The body line a package, a wine operation or a reason of the receipt belongs to, by
-        // its number in the e-AD.
-        FieldRange::Of("DAA_Imballaggi", "RifDettaglio").Count(),
-        FieldRange::Of("DAA_Trattamenti", "RifDettaglio").Count(),
-        FieldRange::Of("DAA_MotiviInsoddisfazione", "SubId").Count(),
+        // its number in the e-AD, which counts from 1: a row naming none would be left out of
+        // the report of receipt.
+        BodyLineNumber("DAA_Imballaggi", "RifDettaglio"),
+        BodyLineNumber("DAA_Trattamenti", "RifDettaglio"),
+        BodyLineNumber("DAA_MotiviInsoddisfazione", "SubId"),
         // The year of a protocol and of a correction.
         FieldRange::Of("QV_RegisterProtocol", "FiscalYear").Whole().AtLeast(0).AtMost(9999),
         FieldRange::Of("QV_Reformation", "FiscalYear").Whole().AtLeast(0).AtMost(9999),

@@ -1,5 +1,6 @@
 #include "qvteleaccise/documents/DBTProtocolliRegistro.h"
 
+#include "qvteleaccise/dbl/RegisterLinesGiven.h"
 #include "qvteleaccise/dbl/TRProtocolliRegistro.h"
 #include "qvteleaccise/dbl/TRegistri.h"
 #include "tbgeneric/ReleaseAssert.h"
@@ -7,6 +8,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CompanyInfo.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 
 namespace exciseforms {
@@ -60,7 +62,26 @@ DataObj* DBTProtocolliRegistro::OnCheckPrimaryKey(int, SqlRecord* record) {
         SetError(_TB("Il campo Anno Fiscale è obbligatorio"), &row->FiscalYear);
         return &row->FiscalYear;
     }
-    return KeepStoredRegisterLine(*row);
+    if (DataObj* moved = KeepStoredRegisterLine(*row)) return moved;
+    return KeepLinesGiven(*row);
+}
+
+// Checked inside the save's transaction, where no export can give a further line meanwhile.
+DataObj* DBTProtocolliRegistro::KeepLinesGiven(TProtocolliRegistro& row) {
+    // A counter left as it was read is not the user's to answer for.
+    const TProtocolliRegistro* old = OldRowOf(row.FiscalYear);
+    if (old && row.RegisterLine == old->RegisterLine) return nullptr;
+    const long last = excisetables::RegisterLinesGiven::Last(*AfxGetDefaultSqlConnection(),
+                                                             row.RegisterType, row.FiscalYear);
+    if (row.RegisterLine >= last) return nullptr;
+    SetError(cwsprintf(_TB("Riga Registro: il registro %s ha già dato la riga %ld nell'anno %s; "
+                           "la riga registro non può essere minore di %ld, o la prossima "
+                           "esportazione darebbe di nuovo quei numeri")
+                           .c_str(),
+                       row.RegisterType.GetString().c_str(), last,
+                       row.FiscalYear.FormatData().c_str(), last),
+             &row.RegisterLine);
+    return &row.RegisterLine;
 }
 
 const TProtocolliRegistro* DBTProtocolliRegistro::OldRowOf(const DataInt& fiscalYear) const {

@@ -9,7 +9,8 @@ namespace exciseforms {
 
 // A register's protocol rows, one per fiscal year. The customs export advances a row's
 // register line while the register may be open here: the save writes the line back only when
-// the user changed it, and refuses a change made to a line that moved meanwhile.
+// the user changed it, refuses a change made to a line that moved meanwhile, and never takes a
+// line below the last one the register gave that year.
 class TB_EXPORT DBTProtocolliRegistro : public DBTSlaveBuffered {
     DECLARE_DYNAMIC(DBTProtocolliRegistro)
 public:
@@ -30,6 +31,8 @@ private:
     const excisetables::TProtocolliRegistro* OldRowOf(const DataInt& fiscalYear) const;
     // Takes the stored register line unless the user changed it; null when accepted.
     DataObj* KeepStoredRegisterLine(excisetables::TProtocolliRegistro& row);
+    // Refuses a counter below the last line its register gave that year; null when accepted.
+    DataObj* KeepLinesGiven(excisetables::TProtocolliRegistro& row);
 };
 
 }  // namespace exciseforms

@@ -11,6 +11,7 @@
 #include "erp/inventory/InventoryEntriesIds.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
+#include "qvteleaccise/dbl/BaseUnits.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
 #include "qvteleaccise/dbl/TInventoryEntriesAddOn.h"
 #include "qvteleaccise/dbl/TRCausaliAccise.h"
@@ -40,12 +41,13 @@ bool IsClass(const CObject* object, const char* className) {
     return object && CompareNoCase(object->GetRuntimeClass()->m_lpszClassName, className) == 0;
 }
 
-// The last stamp of a range of whole stamps (while 12.9 is typed, the range shows 12; the save
-// refuses a quantity that is no whole number of stamps), or none when it lies beyond what a
-// stamp number holds: a wrapped number would name stamps never moved.
+// The last stamp of a range of whole stamps, one on each base unit the line moves (while 12.9
+// bottles are typed, the range shows 12; the save refuses a quantity that is no whole number of
+// stamps), or none when it lies beyond what a stamp number holds: a wrapped number would name
+// stamps never moved.
 std::optional<std::int32_t> LastStrip(const excisetables::TTAInvEntriesDetailAddOn& stamps,
-                                      const erp::TInventoryEntriesDetail& line) {
-    const double count = std::trunc(line.Qty.GetValue());
+                                      double units) {
+    const double count = std::trunc(units);
     const double last =
         static_cast<double>(static_cast<std::int32_t>(stamps.QV_FromStrip)) + count - 1;
     if (last > std::numeric_limits<std::int32_t>::max() ||
@@ -62,6 +64,7 @@ CDInventoryEntries::CDInventoryEntries() : m_Label(_TB("Documento Verbale")) {
         .Control(EN_VALUE_CHANGED, IDC_HOST_ENTRY_REASON, [this] { OnReasonChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_FROM_STRIP, [this] { OnFromStripChanged(); })
         .Control(EN_VALUE_CHANGED, erp::IDC_INVENTORY_LINE_QTY, [this] { OnQuantityChanged(); })
+        .Control(EN_VALUE_CHANGED, erp::IDC_INVENTORY_LINE_UOM, [this] { OnQuantityChanged(); })
         .Control(EN_KILLFOCUS, IDC_HOST_ENTRY_DOCNO, [this] { OnDocNoKillFocus(); })
         .Control(CBN_KILLFOCUS, IDC_DOCUMENT_TYPE, [this] { OnTipoDocumentoKillFocus(); });
 }
@@ -136,8 +139,11 @@ void CDInventoryEntries::OnFromStripChanged() {
         lines ? dynamic_cast<erp::TInventoryEntriesDetail*>(lines->GetCurrentRow()) : nullptr;
     auto* stamps = line ? AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(line) : nullptr;
     if (!stamps) return;
-    // A range that cannot end on a stamp number is refused by the save, which names it.
-    const std::optional<std::int32_t> last = LastStrip(*stamps, *line);
+    // A range that cannot end on a stamp number, or whose unit does not convert into stamps, is
+    // refused by the save, which names it.
+    const std::optional<double> units = excisetables::BaseUnits(m_pMasterDoc).Of(*line);
+    const std::optional<std::int32_t> last =
+        units ? LastStrip(*stamps, *units) : std::optional<std::int32_t>();
     if (last)
         stamps->QV_ToStrip = *last;
     else
@@ -145,8 +151,8 @@ void CDInventoryEntries::OnFromStripChanged() {
     m_pMasterDoc->UpdateDataView();
 }
 
-// A stamped line moves one stamp a whole unit: its range follows a new quantity from the same
-// first stamp.
+// A stamped line moves one stamp a base unit: its range follows a new quantity or unit from the
+// same first stamp.
 void CDInventoryEntries::OnQuantityChanged() {
     erp::DBTInventoryEntriesDetail* lines = m_pMasterDoc ? m_pMasterDoc->GetLinesDBT() : nullptr;
     auto* line =
@@ -169,14 +175,20 @@ std::string CDInventoryEntries::StampRangeError(
                              "contrassegno indica il primo contrassegno, un numero da 1 (%d)")
                              .c_str(),
                          row + 1, first);
-    const double quantity = line.Qty.GetValue();
+    const std::optional<double> units = excisetables::BaseUnits().Of(line);
+    if (!units)
+        return cwsprintf(_TB("Riga %d, colonna \"UoM\": l'unità %s dell'articolo %s non si "
+                             "converte nella sua unità base, su cui si contano i contrassegni")
+                             .c_str(),
+                         row + 1, line.UoM.GetString().c_str(), line.Item.GetString().c_str());
+    const double quantity = *units;
     if (quantity < 1 || std::abs(quantity - std::round(quantity)) > DataQty::Epsilon)
         return cwsprintf(_TB("Riga %d, colonna \"Qty\": una riga con contrassegni muove un numero "
-                             "intero di unità, da 1 (%s)")
+                             "intero di unità base, da 1 (%s)")
                              .c_str(),
-                         row + 1, line.Qty.FormatData().c_str());
+                         row + 1, DataQty(quantity).FormatData().c_str());
     const int count = static_cast<int>(std::llround(quantity));
-    const std::optional<std::int32_t> last = LastStrip(stamps, line);
+    const std::optional<std::int32_t> last = LastStrip(stamps, quantity);
     if (!last)
         return cwsprintf(_TB("Riga %d, colonna \"da contrassegno\": %d contrassegni dal numero %d "
                              "vanno oltre l'ultimo numero di contrassegno (%d)")
@@ -198,8 +210,8 @@ bool CDInventoryEntries::IsStamped(const excisetables::TTAInvEntriesDetailAddOn&
 
 namespace {
 
-// What the stamp register holds of a line: the line itself, the stamps it moves and their
-// range, its number in the register.
+// What the stamp register holds of a line: the line itself, the stamps it moves (its quantity in
+// its unit) and their range, its number in the register.
 bool HoldsSentStamps(const SqlRecord& now, const SqlRecord& read) {
     const auto& line = static_cast<const erp::TInventoryEntriesDetail&>(now);
     const auto& sent = static_cast<const erp::TInventoryEntriesDetail&>(read);
@@ -207,6 +219,7 @@ bool HoldsSentStamps(const SqlRecord& now, const SqlRecord& read) {
     const auto* sentStamps = AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(&sent);
     return stamps && sentStamps && line.Line == sent.Line &&
            CompareNoCase(line.Item.GetString(), sent.Item.GetString()) == 0 &&
+           CompareNoCase(line.UoM.GetString(), sent.UoM.GetString()) == 0 &&
            std::fabs(line.Qty.GetValue() - sent.Qty.GetValue()) < DataQty::Epsilon &&
            stamps->QV_RegisterLine == sentStamps->QV_RegisterLine &&
            stamps->QV_StripSeries.GetString() == sentStamps->QV_StripSeries.GetString() &&

@@ -230,6 +230,7 @@ TEST_F(ExportDoganaTest, SizeLimitSplitsFilesAndTheHundredthFileIsRefused) {
     // Counter 99 would need a 100th file: nothing written, nothing numbered.
     for (const auto& file : files) fs::remove(folder / file);
     Rows("UPDATE QV_InlandDutyDoc SET RegisterLine = 0, DischargeLine = 0");
+    Rows("UPDATE ERP_InventoryEntriesDetail SET QV_RegisterLine = 0");
     Rows("UPDATE QV_RegisterProtocol SET RegisterLine = 0");
     ASSERT_TRUE(control->SetUserValue("UA010305.C99"));
     CCommandBus::Get().Pump();

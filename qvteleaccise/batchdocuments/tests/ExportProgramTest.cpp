@@ -201,10 +201,10 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
     // An office code wider than the header's field, or holding what no office code holds, is
     // not cut: the parameters refuse it as it is typed, naming its range.
     for (const char* code : {"ITUF12345", "IT/UF1"}) {
-        const Result wide = Doc("Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
-                                std::string(R"({"header": {"QV_TeleAcciseDefault_OfficeCode": ")") +
-                                    code + "\"}}",
-                                "Default_Id=CHIAVE");
+        const Result wide =
+            Doc("Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
+                std::string(R"({"header": {"QV_TeleAcciseDefault_OfficeCode": ")") + code + "\"}}",
+                "Default_Id=CHIAVE");
         EXPECT_EQ(wide.exit, 1) << code;
         EXPECT_NE(wide.err.find(std::string("bad value \"") + code +
                                 "\" for the field \"QV_TeleAcciseDefault_OfficeCode\": it takes "
@@ -241,7 +241,7 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
 // A register's counter one short of the last line number: the day's two lines of the register
 // would take the last one and one past it, which no line holds. The run is refused naming the
 // register and its year, and numbers nothing; a counter below zero is refused by the register.
-TEST_F(ExportProgramTest, ACounterThatWouldPassTheLastLineNumberRefusesTheRun) {
+TEST_F(ExportProgramTest, ACounterNeitherPassesTheLastLineNumberNorGoesBelowTheLinesGiven) {
     Giornata();
     const Result below = Doc("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
                              R"({"lines": [{"row": 1, "RigaRegistro": -1}]})", "RegisterType=B");
@@ -261,7 +261,42 @@ TEST_F(ExportProgramTest, ACounterThatWouldPassTheLastLineNumberRefusesTheRun) {
            "RegisterType=B");
     const Result daily = Run("");
     ASSERT_EQ(daily.exit, 0) << daily.err << daily.out;
-    EXPECT_EQ(Number("SELECT RegisterLine FROM QV_RegisterProtocol WHERE RegisterType = 'B'"), 12);
+
+    // The run gave B the lines 11 and 12 and the stamp register X its line 4 of 2026: no road
+    // takes a year's counter below them, which the next run would give again.
+    const auto counter = [this](const char* type) {
+        return Number(std::string("SELECT RegisterLine FROM QV_RegisterProtocol WHERE "
+                                  "RegisterType = '") +
+                      type + "' AND FiscalYear = 2026");
+    };
+    ASSERT_EQ(counter("B"), 12);
+    ASSERT_EQ(counter("X"), 4);
+    for (const auto& [type, line, last] :
+         {std::tuple{"B", 11, "12"}, {"B", 0, "12"}, {"X", 3, "4"}}) {
+        const Result lowered =
+            Doc("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
+                nlohmann::json{{"lines", {{{"row", 1}, {"RigaRegistro", line}}}}}.dump(),
+                std::string("RegisterType=") + type);
+        EXPECT_EQ(lowered.exit, 1) << type << line << lowered.out;
+        EXPECT_NE(lowered.err.find("Riga Registro"), std::string::npos) << lowered.err;
+        EXPECT_NE(lowered.err.find(std::string("la riga ") + last), std::string::npos)
+            << lowered.err;
+    }
+    // A year's row taken away and entered again starts no lower either.
+    const Result again = Doc("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
+                             R"({"lines": [{"row": 1, "delete": true},
+                                 {"AnnoFiscale": "2026", "NrProtocollo": "P-B", "RigaRegistro": 0}]})",
+                             "RegisterType=B");
+    EXPECT_EQ(again.exit, 1) << again.out;
+    // Whatever else writes the table meets the same rule in its transaction.
+    EXPECT_ANY_THROW(company.GetConnection().Execute(
+        "UPDATE QV_RegisterProtocol SET RegisterLine = 5 WHERE RegisterType = 'B'"));
+    EXPECT_EQ(counter("B"), 12);
+    EXPECT_EQ(counter("X"), 4);
+    // At or past the last line given, the counter is the user's; the next run numbers on.
+    Excise("ProtocolliRegistri", R"({"lines": [{"row": 1, "RigaRegistro": 20}]})",
+           "RegisterType=B");
+    EXPECT_EQ(counter("B"), 20);
 }
 
 TEST_F(ExportProgramTest, AFileThatCannotBeWrittenLeavesTheNumbersAsTheyWere) {

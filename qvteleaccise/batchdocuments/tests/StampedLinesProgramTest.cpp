@@ -75,17 +75,35 @@ TEST_F(StampedLinesProgramTest, ALineSendsTheStampsOfItsWholeUnitsFromItsFirstSt
         EXPECT_EQ(Dump(), before);
     }
 
-    const CalicoreRun kept = Entry(R"({"Item": "BIRRA66", "Qty": 12, "da contrassegno": 1001,
-        "serie contrassegno": "A"})");
-    ASSERT_EQ(kept.exitCode, 0) << kept.output;
-    EXPECT_EQ(Query("SELECT Qty, QV_StripSeries, QV_FromStrip, QV_ToStrip FROM "
-                    "ERP_InventoryEntriesDetail WHERE QV_FromStrip <> 0"),
-              (std::vector<std::vector<DbValue>>{{12.0, "A", 1001LL, 1012LL}}));
+    // A case of 12 bottles moves 12 stamps, as the same 12 bottles typed one by one do.
+    for (const char* line :
+         {R"({"Item": "BIRRA66", "Qty": 12, "da contrassegno": 1001, "serie contrassegno": "A"})",
+          R"({"Item": "BIRRA66", "UoM": "CS", "Qty": 1, "da contrassegno": 2001,
+              "serie contrassegno": "A"})"}) {
+        const CalicoreRun kept = Entry(line);
+        ASSERT_EQ(kept.exitCode, 0) << kept.output;
+    }
+    EXPECT_EQ(Query("SELECT UoM, Qty, QV_StripSeries, QV_FromStrip, QV_ToStrip FROM "
+                    "ERP_InventoryEntriesDetail WHERE QV_FromStrip <> 0 ORDER BY QV_FromStrip"),
+              (std::vector<std::vector<DbValue>>{{"", 12.0, "A", 1001LL, 1012LL},
+                                                 {"CS", 1.0, "A", 2001LL, 2012LL}}));
+    // A case whose range holds one stamp for the case, not for its bottles.
+    const CalicoreRun oneStamp = Entry(R"({"Item": "BIRRA66", "UoM": "CS", "Qty": 1,
+        "da contrassegno": 3001, "a contrassegno": 3001})");
+    EXPECT_EQ(oneStamp.exitCode, 1) << oneStamp.output;
+    EXPECT_THAT(oneStamp.output, HasSubstr("a contrassegno"));
     const CalicoreRun run = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana", "{}");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_THAT(CustomsFile("UA010310.C01"),
-                HasSubstr("G" + std::string("I\tITUF1234\t2026\tP-X\t1\tT1\tC1\tA\t1001\t1012\tVC"
-                                            "\t12\t")));
+    const std::string file = CustomsFile("UA010310.C01");
+    EXPECT_THAT(file, HasSubstr("GI\tITUF1234\t2026\tP-X\t1\tT1\tC1\tA\t1001\t1012\tVC\t12\t"));
+    EXPECT_THAT(file, HasSubstr("GI\tITUF1234\t2026\tP-X\t2\tT1\tC1\tA\t2001\t2012\tVC\t12\t"));
+    // The stamps figure counts bottles: 24 discharged.
+    const CalicoreRun stamps =
+        Calicore("call --db " + Db() +
+                 " --state __TeleAcciseFunctions_Create"
+                 " __QVTeleAccise_RitornaContrassegniAllaData 2026-03-31 T1 C1");
+    ASSERT_EQ(stamps.exitCode, 0) << stamps.output;
+    EXPECT_THAT(stamps.output, HasSubstr("\"result\": -24"));
 }
 
 TEST_F(StampedLinesProgramTest, ASentLineStaysAsTheRegisterHoldsIt) {
@@ -119,6 +137,7 @@ TEST_F(StampedLinesProgramTest, ASentLineStaysAsTheRegisterHoldsIt) {
     } refused[] = {
         {R"({"lines": [{"row": 1, "Qty": 10}]})",
          "già inserita nel Registro e inviata alla dogana"},
+        {R"({"lines": [{"row": 1, "UoM": "CS"}]})", "già inserita nel Registro"},
         {R"({"lines": [{"row": 1, "delete": true}]})", "il documento non può cambiarla"},
         {R"({"lines": [{"row": 1, "serie contrassegno": "B"}]})", "riga registro 1"},
         {R"({"lines": [{"row": 1, "Riga registro": 0}]})", "riga registro 1"},

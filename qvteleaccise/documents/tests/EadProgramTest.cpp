@@ -342,6 +342,23 @@ TEST_F(EadProgramTest, TheReceiptIsCompletedWithDocAndExportedAsTheReportOfRecei
         "lines": [{"row": 1, "IndicatoreCalo": "S", "CaloRilevato": 12.5, "QtaRifiutata": 1}]})");
     const Result received = Run(edit + "'" + receipt.string() + "'");
     ASSERT_EQ(received.exit, 0) << received.err;
+    // A reason, a package or a wine operation names its body line by its number, from 1: one
+    // naming none would be left out of the report of receipt.
+    for (const auto& [grid, line, named] :
+         {std::tuple{"MotiviInsoddisfazioneBody", R"("RifDettaglio": 0, "CodiceMotivo": "3")",
+                     "RifDettaglio"},
+          {"MotiviInsoddisfazioneBody", R"("CodiceMotivo": "3")", "column SubId"},
+          {"ImballaggiBody", R"("RifDettaglio": 0, "NrImballaggi": 4)", "RifDettaglio"},
+          {"TrattamentiBody", R"("RifDettaglio": 0)", "RifDettaglio"}}) {
+        const fs::path unnamed = Write("unnamed.json", std::string(R"({"grid": ")") + grid +
+                                                           R"(", "lines": [{)" + line + "}]}");
+        const Result refused = Run(edit + "'" + unnamed.string() + "'");
+        EXPECT_EQ(refused.exit, 1) << grid << " " << line;
+        EXPECT_NE(refused.err.find(named), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("from 1"), std::string::npos) << refused.err;
+    }
+    for (const char* table : {"DAA_MotiviInsoddisfazione", "DAA_Trattamenti"})
+        EXPECT_EQ(Query(std::string("SELECT COUNT(*) FROM ") + table)[0][0], DbValue(0LL));
     const fs::path reasons = Write("reasons.json", R"({"grid": "MotiviInsoddisfazioneBody",
         "lines": [{"RifDettaglio": 1, "CodiceMotivo": "3", "InfoAggiuntive": "rotto",
                    "LinguaAggiuntive": "it"}]})");

@@ -68,6 +68,7 @@ TEST_F(WindowTest, DescriptionsOfCodesAreFilledAfterAReadAndEmptyForACodeNotFoun
     CBodyEdit* operations =
         Grid(document, exciseforms::IDD_DAA_TRATTAMENTI, exciseforms::IDC_DAA_TRATTAMENTI_BODY);
     const int row = operations->AddRow();
+    ASSERT_TRUE(TypeCell(operations, row, 41631, "1"));
     ASSERT_TRUE(TypeCell(operations, row, exciseforms::IDC_DAA_TRATTAMENTO, "1"));
     EXPECT_EQ(operations->GetCellText(row, 41629), "Acidificazione");
     ASSERT_TRUE(Press(document, ID_EXTDOC_SAVE));
