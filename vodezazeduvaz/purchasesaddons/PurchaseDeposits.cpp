@@ -139,9 +139,9 @@ void PurchaseDeposits::RewriteDepositLine(erp::TPurchaseDocDetail& line, double 
     const cratestables::TVodezAzeduvazDefault& params = *m_Grid.GetParameters();
     line.OffsetAccount = RecuperaOffSetCauzioni();
     // The account follows the offset of today: the line is the save's own, whatever an
-    // earlier save gave it.
+    // earlier save gave it. The document fills it from the offset when it posts to the
+    // accounts, and leaves it empty when it does not.
     line.Account.Clear();
-    document->FillLineAccount(line);
     MarkAdded(line, cratestables::TPurchaseDocDetailAddOn::kDepositLine);
     line.UnitValue = amount;
     line.LineAmount = amount;
