@@ -62,18 +62,20 @@ DataObj* DBTBranchInterventions::OnCheckPrimaryKey(int, SqlRecord* record) {
     return nullptr;
 }
 
+// Only a new row gets the default window. A stored row is read as it was stored: a start
+// typed at midnight (0) is a start like any other, and reading it as none would change under
+// the person's eyes an hour every save and every posting of the branch then has to take.
 void DBTBranchInterventions::OnPrepareRow(int row, SqlRecord* record) {
     DBTBranchRows::OnPrepareRow(row, record);
+    auto* added = dynamic_cast<TBranchInterventions*>(record);
+    if (!added) return;
+    added->StartingHour = kDefaultStart;
+    added->EndingHour = kDefaultEnd;
     OnPrepareAuxColumns(record);
 }
 
-// A start at midnight (0) counts as no start.
 void DBTBranchInterventions::OnPrepareAuxColumns(SqlRecord* record) {
-    auto* row = dynamic_cast<TBranchInterventions*>(record);
-    if (!row) return;
-    if (row->StartingHour.IsEmpty()) row->StartingHour = kDefaultStart;
-    if (row->EndingHour.IsEmpty()) row->EndingHour = kDefaultEnd;
-    row->SetStorable(true);
+    if (auto* row = dynamic_cast<TBranchInterventions*>(record)) row->SetStorable(true);
 }
 
 }  // namespace lendforms

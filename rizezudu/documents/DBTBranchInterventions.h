@@ -4,8 +4,8 @@
 
 namespace lendforms {
 
-// The interventions scheduled at a branch, the latest first. A row without times gets
-// 08:00 to 09:00; a row that ends before it starts is refused.
+// The interventions scheduled at a branch, the latest first. A new row gets 08:00 to 09:00,
+// a stored one keeps its times (00:00 included); a row that ends before it starts is refused.
 class TB_EXPORT DBTBranchInterventions : public DBTBranchRows {
     DECLARE_DYNAMIC(DBTBranchInterventions)
 public:

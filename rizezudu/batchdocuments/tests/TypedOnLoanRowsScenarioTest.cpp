@@ -132,6 +132,55 @@ TEST_F(TypedOnLoanRowsScenarioTest, AContractReturnedByHandStaysReturned) {
     EXPECT_EQ(Query("SELECT IsRendered, ReturnDate, Notes FROM QV_Contracts"), returned);
 }
 
+// A return of the fridge cancels its open interventions, and the return's deletion reopens
+// exactly those: the one a person had cancelled before the return stays cancelled.
+TEST_F(TypedOnLoanRowsScenarioTest, AReturnsDeletionReopensOnlyWhatTheReturnClosed) {
+    ASSERT_NO_FATAL_FAILURE(LoanNote());
+    ASSERT_NO_FATAL_FAILURE(
+        Step(kPlants, R"({"grid": "InterventiSede", "lines": [{"row": 1, "IsCancelled": true}]})"));
+    const std::string cancelled =
+        "SELECT InterventionDate, IsCancelled FROM "
+        "QV_BranchInterventions ORDER BY InterventionDate";
+    const Stored byHand = {{"2026-04-10 00:00:00", 0LL}, {"2026-06-10 00:00:00", 1LL}};
+    ASSERT_EQ(Query(cancelled), byHand);
+
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Sales.Documents.ReturnsFromCustomer",
+                                 R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                                     "ERP_SaleDoc_InventoryReason": "RESC",
+                                     "ERP_SaleDoc_ReturnInventoryReason": "RESOC",
+                                     "ERP_SaleDocShipping_Branch": "B1"},
+                                     "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-1",
+                                                "ReferenceDocId": 1}]})"));
+    ASSERT_EQ(Query(cancelled),
+              (Stored{{"2026-04-10 00:00:00", 1LL}, {"2026-06-10 00:00:00", 1LL}}));
+
+    const std::string returned =
+        std::to_string(std::get<long long>(Query("SELECT MAX(SaleDocId) FROM ERP_SaleDoc")[0][0]));
+    ASSERT_NO_FATAL_FAILURE(Step(
+        "doc ERP.Sales.Documents.ReturnsFromCustomer --key SaleDocId=" + returned + " --delete",
+        "{}"));
+    EXPECT_EQ(Query(cancelled), byHand);
+}
+
+// An intervention may start at midnight: the hour typed is read back as typed, so that the
+// plants' next save and the loan note's edit take it and keep it.
+TEST_F(TypedOnLoanRowsScenarioTest, AnInterventionAtMidnightIsKeptByEveryLaterSave) {
+    ASSERT_NO_FATAL_FAILURE(LoanNote());
+    const std::string hours =
+        "SELECT StartingHour, EndingHour, Notes FROM QV_BranchInterventions ORDER BY "
+        "InterventionDate";
+    ASSERT_NO_FATAL_FAILURE(Step(kPlants, R"({"grid": "InterventiSede", "lines": [
+        {"row": 2, "StartingHour": "00:00", "EndingHour": "01:00"}]})"));
+    ASSERT_EQ(Query(hours)[0], (std::vector<DbValue>{0LL, 3600LL, ""}));
+
+    ASSERT_NO_FATAL_FAILURE(Step(
+        kPlants,
+        R"({"grid": "InterventiSede", "lines": [{"row": 2, "Notes": "prima dell'apertura"}]})"));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kNotes + " --key SaleDocId=1",
+                                 R"({"lines": [{"row": 2, "Packs": 3}]})"));
+    EXPECT_EQ(Query(hours), (Stored{{0LL, 3600LL, "prima dell'apertura"}, {28800LL, 32400LL, ""}}));
+}
+
 // A sale of the lent fridge leaves its interventions as they were, whatever road comes after:
 // an edit of the loan note, and the deletion of the sale note that brings the fridge back.
 TEST_F(TypedOnLoanRowsScenarioTest, EveryRoadAgreesOnWhatASaleDoesToTheInterventions) {

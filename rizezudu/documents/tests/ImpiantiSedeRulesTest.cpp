@@ -272,22 +272,24 @@ TEST_F(ImpiantiSedeRulesTest, TwoBranchesEditedTogetherNeverSaveTheSameNumber) {
               (std::vector<std::vector<DbValue>>{{"C00102", 1LL}, {"C00101", 2LL}}));
 }
 
-TEST_F(ImpiantiSedeRulesTest, AStoredInterventionWithoutTimesIsReadAsEightToNine) {
+// Midnight is a start like any other: read back as 00:00, not as a missing start given the
+// default 08:00, after which the row would end before it starts and no save could take it.
+TEST_F(ImpiantiSedeRulesTest, AStoredInterventionAtMidnightIsReadAndSavedAsStored) {
     StoredBranch("C001", "02", 1);
     Rows(
         "INSERT INTO QV_BranchInterventions (CustomerBranch, Customer, Branch, Line, "
         "Intervention, InterventionDate, StartingHour, EndingHour, InterventionId) VALUES "
-        "('C00102', 'C001', '02', 1, 'SAN', '2025-04-01 00:00:00', 0, 0, 5)");
+        "('C00102', 'C001', '02', 1, 'SAN', '2025-04-01 00:00:00', 0, 3600, 5)");
     DImpiantiSede* doc = Windowless();
     ASSERT_NE(doc, nullptr);
     doc->GetHeader()->CustomerBranch = "C00102";
     ASSERT_TRUE(doc->ADMEditDocument());
     ASSERT_EQ(doc->GetInterventionNo(), 1);
-    EXPECT_EQ(static_cast<long>(doc->GetInterventiDetail(0)->StartingHour), 28800);
-    EXPECT_EQ(static_cast<long>(doc->GetInterventiDetail(0)->EndingHour), 32400);
+    EXPECT_EQ(static_cast<long>(doc->GetInterventiDetail(0)->StartingHour), 0);
+    EXPECT_EQ(static_cast<long>(doc->GetInterventiDetail(0)->EndingHour), 3600);
     ASSERT_TRUE(doc->ADMSaveDocument()) << doc->GetMessages()->ToString();
     EXPECT_EQ(Rows("SELECT StartingHour, EndingHour, InterventionId FROM QV_BranchInterventions"),
-              (std::vector<std::vector<DbValue>>{{28800LL, 32400LL, 5LL}}));
+              (std::vector<std::vector<DbValue>>{{0LL, 3600LL, 5LL}}));
 }
 
 TEST_F(ImpiantiSedeRulesTest, ANewBranchUnderAKeyOfAnotherCustomerIsRefusedNamingIt) {
