@@ -53,6 +53,12 @@ void DeclareDerivedRows(SqlConnection* connection, const std::vector<DerivedRow>
     for (const DerivedRow& row : rows) catalog.DeclareDerived(row);
 }
 
+void DeclarePeriodRows(SqlConnection* connection, const std::vector<PeriodRow>& rows) {
+    if (!connection) return;
+    SqlCatalog& catalog = connection->GetCatalog();
+    for (const PeriodRow& row : rows) catalog.DeclarePeriod(row);
+}
+
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
                      const std::vector<HotLinkDecl>& lookups) {
     for (const HotLinkDecl& l : lookups) {

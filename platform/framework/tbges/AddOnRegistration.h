@@ -8,6 +8,7 @@
 #include "tbgeneric/RuntimeClass.h"
 #include "tboledb/DerivedRow.h"
 #include "tboledb/FieldRange.h"
+#include "tboledb/PeriodRow.h"
 #include "tboledb/RecordReference.h"
 
 class AddOnInterfaceObj;
@@ -65,6 +66,8 @@ void DeclareRecordReferences(SqlConnection* connection, const CTBNamespace* libr
 void DeclareFieldRanges(SqlConnection* connection, const std::vector<FieldRange>& ranges);
 // Which columns of each derived table a person may set (DerivedRow).
 void DeclareDerivedRows(SqlConnection* connection, const std::vector<DerivedRow>& rows);
+// The tables that keep one row per period, for the catalog (PeriodRow).
+void DeclarePeriodRows(SqlConnection* connection, const std::vector<PeriodRow>& rows);
 // Declares each lookup under its short name inside the library's namespace.
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
                      const std::vector<HotLinkDecl>& lookups);

@@ -9,6 +9,7 @@ bool TableLibraryInterface::AOI_RegisterTables(SqlConnection* connection, const 
         DeclareRecordReferences(connection, library, m_Lists.references());
     if (ok && m_Lists.ranges) DeclareFieldRanges(connection, m_Lists.ranges());
     if (ok && m_Lists.derived) DeclareDerivedRows(connection, m_Lists.derived());
+    if (ok && m_Lists.periods) DeclarePeriodRows(connection, m_Lists.periods());
     return ok;
 }
 

@@ -24,6 +24,8 @@ public:
         // Null: none of its tables holds rows a document derives and people work on (see
         // DerivedRow).
         std::vector<DerivedRow> (*derived)() = nullptr;
+        // Null: none of its tables keeps one row per period (see PeriodRow).
+        std::vector<PeriodRow> (*periods)() = nullptr;
     };
 
     explicit TableLibraryInterface(const Lists& lists) : m_Lists(lists) {}

@@ -67,6 +67,16 @@ const DerivedRow* SqlCatalog::FindDerived(const std::string& table) const {
     return nullptr;
 }
 
+void SqlCatalog::DeclarePeriod(const PeriodRow& row) {
+    if (!FindPeriod(row.table)) m_Periods.push_back(row);
+}
+
+const PeriodRow* SqlCatalog::FindPeriod(const std::string& table) const {
+    for (const PeriodRow& row : m_Periods)
+        if (EqualNoCase(row.table, table)) return &row;
+    return nullptr;
+}
+
 void SqlCatalog::DeclareRange(const FieldRange& range) {
     m_Ranges.emplace(range.Key(), range);
 }

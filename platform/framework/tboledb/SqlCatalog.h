@@ -9,6 +9,7 @@
 #include "tbgeneric/RuntimeClass.h"
 #include "tboledb/DerivedRow.h"
 #include "tboledb/FieldRange.h"
+#include "tboledb/PeriodRow.h"
 #include "tboledb/RecordReference.h"
 
 class SqlRecord;
@@ -71,6 +72,13 @@ public:
     const DerivedRow* FindDerived(const std::string& table) const;
     const std::vector<DerivedRow>& GetDerived() const { return m_Derived; }
 
+    // The tables that keep one row per period (PeriodRow). A table declared again keeps its
+    // first declaration.
+    void DeclarePeriod(const PeriodRow& row);
+    // Null for a table with no declaration.
+    const PeriodRow* FindPeriod(const std::string& table) const;
+    const std::vector<PeriodRow>& GetPeriods() const { return m_Periods; }
+
 private:
     std::vector<Entry> m_Entries;
     std::vector<RecordKind> m_Kinds;
@@ -81,4 +89,5 @@ private:
     std::vector<std::string> m_HeldTables;
     std::vector<UniqueRule> m_Uniques;
     std::vector<DerivedRow> m_Derived;
+    std::vector<PeriodRow> m_Periods;
 };
