@@ -12,10 +12,14 @@ std::optional<double> BaseUnits::Of(const DataStr& item, const DataStr& uom, con
         CompareNoCase(m_Conversions.GetItem().GetString(), item.GetString()) != 0) {
         if (!m_Conversions.LoadProporzioni(item)) return qty.GetValue();
     }
-    if (uom.IsEmpty() || m_Conversions.GetBaseUoM().IsEmpty()) return qty.GetValue();
+    return Of(m_Conversions, uom, qty);
+}
+
+std::optional<double> BaseUnits::Of(const erp::ConversionsUoM& units, const DataStr& uom,
+                                    const DataQty& qty) {
+    if (!units.IsLoaded() || uom.IsEmpty() || units.GetBaseUoM().IsEmpty()) return qty.GetValue();
     DataQty quantity = qty;
-    if (!m_Conversions.ConvertQuantity(uom, m_Conversions.GetBaseUoM(), quantity))
-        return std::nullopt;
+    if (!units.ConvertQuantity(uom, units.GetBaseUoM(), quantity)) return std::nullopt;
     return quantity.GetValue();
 }
 

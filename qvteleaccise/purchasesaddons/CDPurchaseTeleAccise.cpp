@@ -6,6 +6,7 @@
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "qvteleaccise/components/CTeleAcciseFunctions.h"
+#include "qvteleaccise/dbl/BaseUnits.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
 #include "qvteleaccise/dbl/TRCausaliAccise.h"
 #include "qvteleaccise/dbl/TRTeleAcciseDefault.h"
@@ -205,14 +206,27 @@ bool CDPurchaseTeleAccise::ReadExciseReason(excisetables::TCausaliAccise& reason
     return true;
 }
 
+// A column the last proposal filled and nobody changed since gives way to what the reason and
+// the number propose now (nothing once the reason is cleared); what the user filled stays.
+void CDPurchaseTeleAccise::Propose(DataStr& column, DataStr& proposed, const DataStr& now) {
+    if (!proposed.IsEmpty() && column == proposed) column.Clear();
+    proposed.Clear();
+    if (!column.IsEmpty() || now.IsEmpty()) return;
+    column = now;
+    proposed = now;
+}
+
 void CDPurchaseTeleAccise::ProposePayment() {
     cratestables::TVersamentoAccisa* payment = GetPayment();
+    if (!payment) return;
     excisetables::TCausaliAccise reason;
-    if (!payment || !ReadExciseReason(reason)) return;
-    // What the user already filled stays.
-    if (payment->VerbalDoc.IsEmpty()) payment->VerbalDoc = reason.VerbalDoc;
-    if (payment->DischargeDoc.IsEmpty()) payment->DischargeDoc = reason.DischargeDoc;
-    if (payment->DischargeNo.IsEmpty()) payment->DischargeNo = m_pDocument->GetHeader()->DocNo;
+    const bool found = ReadExciseReason(reason);
+    const DataStr none;
+    Propose(payment->VerbalDoc, payment->ProposedVerbalDoc, found ? reason.VerbalDoc : none);
+    Propose(payment->DischargeDoc, payment->ProposedDischargeDoc,
+            found ? reason.DischargeDoc : none);
+    Propose(payment->DischargeNo, payment->ProposedDischargeNo,
+            found ? m_pDocument->GetHeader()->DocNo : none);
 }
 
 void CDPurchaseTeleAccise::OnReasonChanged() {
@@ -240,9 +254,9 @@ void CDPurchaseTeleAccise::DutyFromAnhydrous(TAccisaDocumenti& line) {
 void CDPurchaseTeleAccise::DutyFromHectoDegrees(TAccisaDocumenti& line, double hectoliters) {
     erp::ConversionsUoM units(m_pDocument);
     units.LoadProporzioni(line.Item);
-    line.TotHL =
-        std::round(line.GrPlato.GetValue() * hectoliters *
-                   cratespurchaseshooks::CDPurchaseAccisa::InBaseUnit(line.Qty, line.UoM, units));
+    const double base =
+        excisetables::BaseUnits::Of(units, line.UoM, line.Qty).value_or(line.Qty.GetValue());
+    line.TotHL = std::round(line.GrPlato.GetValue() * hectoliters * base);
     line.InlandDuty = line.TotHL.GetValue() * line.IFShare.GetValue();
 }
 

@@ -87,6 +87,7 @@ private:
     cratestables::TAccisaDocumenti* CurrentLine() const;
     void ApplyEditingRules(cratestables::TAccisaDocumenti& line) const;
     void ProposePayment();
+    static void Propose(DataStr& column, DataStr& proposed, const DataStr& now);
     // The excise reason of the document's reason; false when it has none.
     bool ReadExciseReason(excisetables::TCausaliAccise& reason) const;
     // The amount of a line from its anhydrous litres.

@@ -31,9 +31,7 @@ std::string SentRegisterLines::SaveRefusal(const Rows& document) {
         for (int j = 0; j < document.rows->GetSize() && !shown; ++j)
             if (const SqlRecord* row = document.rows->GetRow(j))
                 shown = document.holds(*row, *read);
-        const bool sourceKept = !document.sourceKept || document.sourceKept(*read);
-        if (!shown || !sourceKept || !document.headerKept)
-            return Named(kLineChanged, i, document, *read, number);
+        if (!shown || !document.headerKept) return Named(kLineChanged, i, document, *read, number);
     }
     for (int j = 0; j < document.rows->GetSize(); ++j) {
         const SqlRecord* row = document.rows->GetRow(j);

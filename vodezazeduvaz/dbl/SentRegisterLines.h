@@ -37,9 +37,6 @@ public:
         std::function<std::string(const SqlRecord&)> item;
         // Whether a row as it stands still says what the register holds of a row as read.
         std::function<bool(const SqlRecord& now, const SqlRecord& read)> holds;
-        // Where a row is made from other rows of the document (a purchase document's lines of
-        // its item): whether they still give the row as read. Null where the row is typed.
-        std::function<bool(const SqlRecord& read)> sourceKept;
         // The header's columns that the register holds with each line (date, reason) as read.
         bool headerKept = true;
     };

@@ -6,6 +6,7 @@ IMPLEMENT_DYNCREATE(TVersamentoAccisa, SqlRecord)
 
 TVersamentoAccisa::TVersamentoAccisa(bool init) : SqlRecord(GetStaticName()) {
     DischargeDoc.SetUpperCase();
+    ProposedDischargeDoc.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -22,6 +23,9 @@ void TVersamentoAccisa::BindRecord() {
     BindDataObj(i++, "DischargeNo", DischargeNo);
     BindDataObj(i++, "TemplateAdded", TemplateAdded);
     BindDataObj(i++, "TemplateReplaced", TemplateReplaced);
+    BindDataObj(i++, "ProposedVerbalDoc", ProposedVerbalDoc);
+    BindDataObj(i++, "ProposedDischargeDoc", ProposedDischargeDoc);
+    BindDataObj(i++, "ProposedDischargeNo", ProposedDischargeNo);
     EndBindData(i);
 }
 

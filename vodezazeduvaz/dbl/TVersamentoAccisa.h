@@ -28,6 +28,12 @@ public:
     DataStr VerbalDoc;
     DataStr DischargeDoc;
     DataStr DischargeNo;
+    // What the document's reason (and, for the discharge number, its number) last proposed on
+    // each of the three columns above, empty where the column was typed: a column that still
+    // holds its proposal follows the reason and the number, one typed stays.
+    DataStr ProposedVerbalDoc;
+    DataStr ProposedDischargeDoc;
+    DataStr ProposedDischargeNo;
     // The intra-EU excise template the document's last save set on its header, and the
     // template the header had before: the next save gives that one back while the header
     // still holds the one set, whatever the parameters say by then.

@@ -30,6 +30,7 @@
 #include "erp/purchases/PurchasesControlIds.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
+#include "qvteleaccise/dbl/BaseUnits.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CCommandBus.h"
@@ -202,47 +203,11 @@ void CDPurchaseAccisa::TakeBackExciseService() {
     m_pDocument->UpdateDataView();
 }
 
-namespace {
-
-// The purchase lines of one item as the rebuild reads them, each with its number, unit and
-// quantity: what the item's excise lines are made of.
-struct ItemLineSource {
-    int line = 0;
-    std::string uom;
-    double qty = 0;
-
-    bool operator==(const ItemLineSource& other) const {
-        return line == other.line && uom == other.uom &&
-               std::fabs(qty - other.qty) < DataQty::Epsilon;
-    }
-};
-
-std::vector<ItemLineSource> ExciseSourceOf(const erp::DBTPurchaseDocDetail& lines,
-                                           const DataStr& item, bool stored) {
-    std::vector<ItemLineSource> source;
-    const std::string wanted = ToUpper(item.GetString());
-    const int count = stored ? lines.GetOldSize() : lines.GetSize();
-    for (int i = 0; i < count; ++i) {
-        const auto* line = dynamic_cast<const erp::TPurchaseDocDetail*>(stored ? lines.GetOldRow(i)
-                                                                               : lines.GetRow(i));
-        if (!line || ToUpper(line->Item.GetString()) != wanted) continue;
-        source.push_back({line->Line, ToUpper(line->UoM.GetString()), line->Qty.GetValue()});
-    }
-    return source;
-}
-
-}  // namespace
-
-// The line itself as read, the purchase lines of its item and the header's date and reason it
-// carries: any of them changed would leave the register holding what the document no longer
-// says, so the save stops before anything is stored.
+// The line itself as read: the rebuild leaves a numbered line as it is, whatever the purchase
+// lines of its item and the header's date and reason say now (the user is told to correct the
+// register by hand), so only a change made to the line itself would leave the register holding
+// what the document no longer says; the save stops before anything is stored.
 cratestables::SentRegisterLines::Rows CDPurchaseAccisa::SentLines() const {
-    const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
-    const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
-    const auto* readHeader =
-        m_pDocument->GetMaster()
-            ? dynamic_cast<const erp::TPurchaseDoc*>(m_pDocument->GetMaster()->GetOldRecord())
-            : nullptr;
     cratestables::SentRegisterLines::Rows rows;
     rows.rows = m_pDBTAccisaDocumenti;
     rows.number = [](const SqlRecord& row) {
@@ -253,13 +218,6 @@ cratestables::SentRegisterLines::Rows CDPurchaseAccisa::SentLines() const {
         return static_cast<const TAccisaDocumenti&>(row).Item.GetString();
     };
     rows.holds = [](const SqlRecord& now, const SqlRecord& read) { return now.IsEqual(read); };
-    rows.sourceKept = [lines](const SqlRecord& row) {
-        const DataStr& item = static_cast<const TAccisaDocumenti&>(row).Item;
-        return !lines || ExciseSourceOf(*lines, item, false) == ExciseSourceOf(*lines, item, true);
-    };
-    rows.headerKept =
-        !header || !readHeader ||
-        (header->PostingDate == readHeader->PostingDate && header->Reason == readHeader->Reason);
     return rows;
 }
 
@@ -674,16 +632,10 @@ void CDPurchaseAccisa::BuildLines(BuildMode mode, bool stored) {
     }
 }
 
-double CDPurchaseAccisa::InBaseUnit(const DataQty& qty, const DataStr& uom,
-                                    const erp::ConversionsUoM& units) {
-    DataQty base = qty;
-    if (units.IsLoaded()) units.ConvertQuantity(uom, units.GetBaseUoM(), base);
-    return base.GetValue();
-}
-
 double CDPurchaseAccisa::TotHLOf(double degrees, double hectoliters, const DataQty& qty,
                                  const DataStr& uom, const erp::ConversionsUoM& units) {
-    return WholeTotHL(degrees * hectoliters * InBaseUnit(qty, uom, units));
+    const double base = excisetables::BaseUnits::Of(units, uom, qty).value_or(qty.GetValue());
+    return WholeTotHL(degrees * hectoliters * base);
 }
 
 // `found`: the excise line the purchase line's quantity was just added to, -1 for a new one.
@@ -726,8 +678,17 @@ int CDPurchaseAccisa::IsRegisterLine(const DataStr& item) {
         if (row && row->Item == item && !row->RegisterLine.IsEmpty()) found = i;
     }
     if (found < 0) return false;
-    if (IsInUnattendedMode()) return true;
     const std::string text = cwsprintf(kRegisterLineText, found + 1);
+    // Without a window the warning goes with the document's own messages, which the caller
+    // reads when the save is done: the line the register holds was left as it is.
+    if (IsInUnattendedMode()) {
+        CDiagnostic* messages = m_pDocument->GetMessages();
+        for (const auto& message : messages->GetMessages())
+            if (message.text == text) return true;
+        messages->Add(text, CDiagnostic::TYPE_WARNING);
+        messages->Add(kUpdateByHand, CDiagnostic::TYPE_WARNING);
+        return true;
+    }
     for (const auto& message : m_Messages.GetMessages())
         if (message.text == text) return true;
     m_Messages.Add(text, CDiagnostic::TYPE_WARNING);

@@ -103,11 +103,9 @@ public:
     int ItemFound(const DataStr& item) const;
     // Hectolitre-degrees are whole: halves go down.
     static double WholeTotHL(double value);
-    // `qty` in `uom` in the base unit of the item `units` holds: an item's hectolitres are
-    // those of one base unit. A quantity in a unit without a factor is taken as it stands.
-    static double InBaseUnit(const DataQty& qty, const DataStr& uom,
-                             const erp::ConversionsUoM& units);
-    // The whole hectolitre-degrees of `qty` in `uom`.
+    // The whole hectolitre-degrees of `qty` in `uom`: an item's hectolitres are those of one
+    // base unit (`units`: the item's, loaded). A quantity in a unit without a factor is taken
+    // as it stands.
     static double TotHLOf(double degrees, double hectoliters, const DataQty& qty,
                           const DataStr& uom, const erp::ConversionsUoM& units);
 

@@ -594,19 +594,7 @@ struct FieldFault {
     const char* field;
     Allowed allowed;
 };
-constexpr const char* kDischargeNoKept =
-    "an open fault: the excise payment's discharge number its reason proposed stays once the "
-    "reason is cleared";
-const std::vector<FieldFault> kFieldFaults = {
-    {"ERP.Purchases.Documents.BillOfLading",
-     "ERP_PurchaseDoc_Reason",
-     {"QV_InlandDutyPayment", "DischargeNo", kDischargeNoKept, Compared::Change}},
-    {"ERP.Purchases.Documents.Invoice",
-     "ERP_PurchaseDoc_Reason",
-     {"QV_InlandDutyPayment", "DischargeNo", kDischargeNoKept, Compared::Change}},
-    {"ERP.Purchases.Documents.CreditNote",
-     "ERP_PurchaseDoc_Reason",
-     {"QV_InlandDutyPayment", "DischargeNo", kDischargeNoKept, Compared::Change}}};
+const std::vector<FieldFault> kFieldFaults = {};
 
 // --- The walk -------------------------------------------------------------------------------
 

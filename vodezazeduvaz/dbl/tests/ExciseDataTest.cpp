@@ -51,7 +51,8 @@ TEST_F(ExciseDataTest, RecordsBindInTableOrderWithTheirCodesAndEnumerationDefaul
         {RUNTIME_CLASS(TVersamentoAccisa),
          "QV_InlandDutyPayment",
          "Document_Id DocType DocDate PaymentTerm Amount VerbalDoc DischargeDoc* DischargeNo "
-         "TemplateAdded TemplateReplaced",
+         "TemplateAdded TemplateReplaced ProposedVerbalDoc ProposedDischargeDoc* "
+         "ProposedDischargeNo",
          {{"DocType", 9830400}}},
     };
     for (const Case& c : cases) {
