@@ -162,6 +162,22 @@ void AlcoppRecord::Set(int number, std::string_view value) {
         m_Starts[i] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m_Starts[i]) + shift);
 }
 
+std::string AlcoppRecord::GetFields() const {
+    if (m_Starts.empty()) return {};
+    return m_Line.substr(m_Starts.front(), m_Size - m_Starts.front());
+}
+
+void AlcoppRecord::SetFields(std::string_view fields, std::initializer_list<int> kept) {
+    int number = 1;
+    for (std::size_t start = 0; start < fields.size(); ++number) {
+        std::size_t end = fields.find('\t', start);
+        if (end == std::string_view::npos) end = fields.size();
+        if (std::find(kept.begin(), kept.end(), number) == kept.end())
+            Set(number, fields.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 std::string AlcoppRecord::GetLine() const {
     std::string line;
     AppendTo(line);

@@ -3,6 +3,7 @@
 // warehouse's excise number, a date and the kind letter), then each field followed by a TAB,
 // then CR LF. Field values are written as stored, except that a TAB, CR or LF inside one
 // becomes a blank, so that a free text never shifts the fields or breaks the line.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     // Sets field `number` (from 1) when the record has it.
     void Set(int number, std::string_view value);
     std::size_t GetFieldCount() const { return m_Starts.size(); }
+    // The fields as written, each followed by its TAB.
+    std::string GetFields() const;
+    // Each field of `fields` (as GetFields gives them) that the record has, but those numbered
+    // in `kept`, set to its value there.
+    void SetFields(std::string_view fields, std::initializer_list<int> kept);
 
     // A number field: `decimals` decimals (at most 5 are taken the short way), a full stop,
     // no grouping, as FixedWidthFields::Quantity writes it.

@@ -435,6 +435,8 @@ void BDExportDogana::LeggiTabelle() {
     m_Protocolli.clear();
     m_NumeriRegistro.clear();
     m_NumeriScarico.clear();
+    m_InviatiRegistro.clear();
+    m_InviatiScarico.clear();
 }
 
 bool BDExportDogana::MinoreSenzaMaiuscole::operator()(std::string_view a,

@@ -214,8 +214,15 @@ private:
     void PreparaDocumenti();
     // The head of a document; null when it is not in the purchase documents.
     const Testata* Documento(long documentId);
-    // The numbers given out in the walk, written back once the run's files are written aside.
+    // The numbers given out in the walk, written back once the run's files are written aside,
+    // with the records the lines were sent with.
     void SalvaNumeri();
+    // A record of a line the customs office already received is sent again as it was sent, the
+    // run's own fields aside (whether it inserts or corrects, its note); the first record sent
+    // of a line is kept with it (`inviati`: the rows and records to keep, by column).
+    static void Congela(const DataStr& inviato, long long rowId,
+                        std::vector<std::pair<long long, std::string>>& inviati,
+                        AlcoppRecord& record);
     void SalvaProtocolli();
     // Sums of the stock computation of a register at a date: anhydrous, hydrated litres, TotHL.
     void Giacenza(const excisetables::TRegistri& registro, const DataDate& date, double& anidri,
@@ -333,6 +340,9 @@ private:
     // The lines numbered in the walk (the row and its number), by the column that takes it.
     std::vector<std::pair<long long, long>> m_NumeriRegistro;
     std::vector<std::pair<long long, long>> m_NumeriScarico;
+    // The records first sent of the lines in the walk (the row and the record's fields).
+    std::vector<std::pair<long long, std::string>> m_InviatiRegistro;
+    std::vector<std::pair<long long, std::string>> m_InviatiScarico;
 };
 
 }  // namespace excisebatches

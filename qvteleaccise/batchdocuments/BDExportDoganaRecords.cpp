@@ -156,7 +156,8 @@ void BDExportDogana::ApriRegistri() {
         m_pArticolo = articolo;
         record.Start(deposito, corrente.PostingDate, 'C');
         if (Set_FileRecord_C(corrente, record)) parte.Aggiungi(record);
-        if (CheckScarico(corrente)) {
+        // A discharge once sent goes with its line whatever its payment says now.
+        if (!corrente.SentDischarge.IsEmpty() || CheckScarico(corrente)) {
             record.Start(deposito, corrente.PostingDate, 'C');
             if (Set_FileRecord_Scarico(corrente, record)) parte.Aggiungi(record);
         }
@@ -318,6 +319,34 @@ void BDExportDogana::SalvaNumeri() {
         }
         numeri->clear();
     }
+    const std::pair<const char*, std::vector<std::pair<long long, std::string>>*> inviati[] = {
+        {"SentRecord", &m_InviatiRegistro}, {"SentDischarge", &m_InviatiScarico}};
+    for (const auto& [colonna, records] : inviati) {
+        if (records->empty()) continue;
+        const std::shared_ptr<SqlStatement> update = AfxGetDefaultSqlConnection()->Prepare(
+            "UPDATE OR FAIL " + tabella + " SET " + QuoteSqlName(colonna) + " = ? WHERE rowid = ?");
+        for (const auto& [riga, campi] : *records)
+            if (update->Execute({campi, riga}) != 1)
+                throw std::runtime_error("a sent excise line no longer exists");
+        records->clear();
+    }
+}
+
+namespace {
+// The fields a run sets of its own in every record it sends again: whether it inserts or
+// corrects, and its note.
+constexpr int kCampoInserimento = 1;
+constexpr int kCampoNote = 28;
+}  // namespace
+
+void BDExportDogana::Congela(const DataStr& inviato, long long rowId,
+                             std::vector<std::pair<long long, std::string>>& inviati,
+                             AlcoppRecord& record) {
+    if (inviato.IsEmpty()) {
+        inviati.emplace_back(rowId, record.GetFields());
+        return;
+    }
+    record.SetFields(inviato.GetString(), {kCampoInserimento, kCampoNote});
 }
 
 void BDExportDogana::ErroreProtocollo(const std::string& riferimento) {
@@ -509,6 +538,7 @@ bool BDExportDogana::Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga
     if (!numero) return false;
     if (nuovo) m_NumeriRegistro.emplace_back(riga.GetRowId(), numero);
     CampiRiga(riga, protocollo, numero, record);
+    Congela(riga.SentRecord, riga.GetRowId(), m_InviatiRegistro, record);
     return true;
 }
 
@@ -558,6 +588,7 @@ bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti
     // The charge's own test fields give way to the discharge's.
     for (const int campo : {29, 30, 31}) record.Set(campo, "");
     CampiProva(documento, numeroScarico, riga.Line, record);
+    Congela(riga.SentDischarge, riga.GetRowId(), m_InviatiScarico, record);
     return true;
 }
 

@@ -30,6 +30,8 @@ void TAccisaDocumenti::BindRecord() {
     BindDataObj(i++, "Rectification", Rectification);
     BindDataObj(i++, "RegisterLine", RegisterLine);
     BindDataObj(i++, "DischargeLine", DischargeLine);
+    BindDataObj(i++, "SentRecord", SentRecord);
+    BindDataObj(i++, "SentDischarge", SentDischarge);
     EndBindData(i);
 }
 

@@ -39,6 +39,12 @@ public:
     DataEnum Rectification{7005, 0};
     DataLng RegisterLine;
     DataLng DischargeLine;
+    // The fields of the customs record the register line and the discharge line were first
+    // sent with, as the file wrote them (each followed by its TAB): what the customs office
+    // received stays what every later run sends of the line, whatever the document, its
+    // supplier or the masters say by then. Empty until the line is sent.
+    DataStr SentRecord;
+    DataStr SentDischarge;
 };
 
 }  // namespace cratestables

@@ -46,7 +46,8 @@ TEST_F(ExciseDataTest, RecordsBindInTableOrderWithTheirCodesAndEnumerationDefaul
         {RUNTIME_CLASS(TAccisaDocumenti),
          "QV_InlandDutyDoc",
          "Document_Id Line DocType Item* Nomenclature UoM Qty GrPlato TotHL IFShare InlandDuty "
-         "PostingDate Reason AnhydrousLT HydrateLT Rectification RegisterLine DischargeLine",
+         "PostingDate Reason AnhydrousLT HydrateLT Rectification RegisterLine DischargeLine "
+         "SentRecord SentDischarge",
          {{"DocType", 9830400}, {"Rectification", 459079680}}},
         {RUNTIME_CLASS(TVersamentoAccisa),
          "QV_InlandDutyPayment",
