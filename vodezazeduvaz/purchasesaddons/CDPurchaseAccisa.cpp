@@ -202,6 +202,36 @@ void CDPurchaseAccisa::TakeBackExciseService() {
     m_pDocument->UpdateCalculations(0);
     m_pDocument->UpdateDataView();
 }
+namespace {
+
+// The purchase lines of one item as the rebuild reads them, each with its number, unit and
+// quantity: what the item's excise lines are made of.
+struct ItemLineSource {
+    int line = 0;
+    std::string uom;
+    double qty = 0;
+
+    bool operator==(const ItemLineSource& other) const {
+        return line == other.line && uom == other.uom &&
+               std::fabs(qty - other.qty) < DataQty::Epsilon;
+    }
+};
+
+std::vector<ItemLineSource> ExciseSourceOf(const erp::DBTPurchaseDocDetail& lines,
+                                           const DataStr& item, bool stored) {
+    std::vector<ItemLineSource> source;
+    const std::string wanted = ToUpper(item.GetString());
+    const int count = stored ? lines.GetOldSize() : lines.GetSize();
+    for (int i = 0; i < count; ++i) {
+        const auto* line = dynamic_cast<const erp::TPurchaseDocDetail*>(stored ? lines.GetOldRow(i)
+                                                                               : lines.GetRow(i));
+        if (!line || ToUpper(line->Item.GetString()) != wanted) continue;
+        source.push_back({line->Line, ToUpper(line->UoM.GetString()), line->Qty.GetValue()});
+    }
+    return source;
+}
+
+}  // namespace
 
 // The line itself as read: the rebuild leaves a numbered line as it is, whatever the purchase
 // lines of its item and the header's date and reason say now (the user is told to correct the
@@ -449,6 +479,7 @@ void CDPurchaseAccisa::AggiornaTeleAccise() {
     }
     DeleteAcciseNonEsportate();
     AggiungiAccise();
+    WarnLeftBehind();
     if (!m_Messages.GetMessages().empty()) {
         // The list belongs to this client document, which has no window of its own.
         CDiagnostic shown(m_pDocument);
@@ -678,23 +709,37 @@ int CDPurchaseAccisa::IsRegisterLine(const DataStr& item) {
         if (row && row->Item == item && !row->RegisterLine.IsEmpty()) found = i;
     }
     if (found < 0) return false;
-    const std::string text = cwsprintf(kRegisterLineText, found + 1);
-    // Without a window the warning goes with the document's own messages, which the caller
-    // reads when the save is done: the line the register holds was left as it is.
-    if (IsInUnattendedMode()) {
-        CDiagnostic* messages = m_pDocument->GetMessages();
-        for (const auto& message : messages->GetMessages())
-            if (message.text == text) return true;
-        messages->Add(text, CDiagnostic::TYPE_WARNING);
-        messages->Add(kUpdateByHand, CDiagnostic::TYPE_WARNING);
-        return true;
-    }
-    for (const auto& message : m_Messages.GetMessages())
-        if (message.text == text) return true;
-    m_Messages.Add(text, CDiagnostic::TYPE_WARNING);
-    m_Messages.Add(kUpdateByHand, CDiagnostic::TYPE_WARNING);
-    m_Messages.Add(std::string(kRuleWidth, '_'), CDiagnostic::TYPE_WARNING);
+    if (!IsInUnattendedMode()) WarnByHand(found);
     return true;
+}
+
+void CDPurchaseAccisa::WarnByHand(int index) {
+    const std::string text = cwsprintf(kRegisterLineText, index + 1);
+    // Without a window the warning goes with the document's own messages, which the caller
+    // reads once the save is done.
+    const bool unattended = IsInUnattendedMode();
+    CDiagnostic& messages = unattended ? *m_pDocument->GetMessages() : m_Messages;
+    for (const auto& message : messages.GetMessages())
+        if (message.text == text) return;
+    messages.Add(text, CDiagnostic::TYPE_WARNING);
+    messages.Add(kUpdateByHand, CDiagnostic::TYPE_WARNING);
+    if (!unattended) messages.Add(std::string(kRuleWidth, '_'), CDiagnostic::TYPE_WARNING);
+}
+
+bool CDPurchaseAccisa::IsLeftBehind(const TAccisaDocumenti& row) const {
+    const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
+    if (header && !(header->PostingDate == row.PostingDate && header->Reason == row.Reason))
+        return true;
+    const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
+    return lines &&
+           !(ExciseSourceOf(*lines, row.Item, false) == ExciseSourceOf(*lines, row.Item, true));
+}
+
+void CDPurchaseAccisa::WarnLeftBehind() {
+    for (int i = 0; i < m_pDBTAccisaDocumenti->GetSize(); ++i)
+        if (const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(i);
+            row && !row->RegisterLine.IsEmpty() && IsLeftBehind(*row))
+            WarnByHand(i);
 }
 
 void CDPurchaseAccisa::DeleteAcciseNonEsportate() {

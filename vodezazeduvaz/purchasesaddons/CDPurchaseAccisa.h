@@ -99,6 +99,12 @@ public:
     // Whether the item has a line in the register; outside unattended mode the user is told
     // once per line that it must be updated by hand.
     int IsRegisterLine(const DataStr& item);
+    // The user told, once per line, that the register line `index` must be updated by hand.
+    void WarnByHand(int index);
+    // Each register line the document no longer gives as it stands (the purchase lines of its
+    // item, or the header's date or reason, changed since it was read), warned of: the line
+    // stays as the register holds it, in every mode.
+    void WarnLeftBehind();
     // The first excise line of the item, -1 when none.
     int ItemFound(const DataStr& item) const;
     // Hectolitre-degrees are whole: halves go down.
@@ -147,6 +153,7 @@ private:
     // False, with the reason in the document's messages, when the save would change or take
     // away an excise line the register numbered: its numbers were sent with the customs file.
     bool SentLinesHold();
+    bool IsLeftBehind(const cratestables::TAccisaDocumenti& row) const;
     // The excise lines as the register meets them.
     cratestables::SentRegisterLines::Rows SentLines() const;
     // The reason a sent line stands in the way as an error; false when there is one.

@@ -1,9 +1,12 @@
 // The excise lines of a bill of lading through their life, driven through the calicore program
 // on the demo company with the customs file set up: litres corrected by hand carry the duty at
 // every later save, and once the customs run numbered and sent the line, a change to it or the
-// bill's deletion is refused with the reason, the company left as it was.
+// bill's deletion is refused with the reason, the company left as it was; a change of the bill
+// that the file writes is saved, with the warning where the register line no longer says what
+// the bill does, and the run made again sends what it sent.
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -69,12 +72,26 @@ TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSi
     const std::string file = CustomsFile("UA010310.C01");
     EXPECT_THAT(file, HasSubstr("\t12.00000\t")) << file;
 
-    // Changes the sent line would take, and the bill's deletion: refused, nothing stored.
+    // Each column of the sent line that the tab lets a user type, as `describe` lists them,
+    // and the bill's deletion: refused, nothing stored.
     const auto company = Dump();
-    for (const char* change :
-         {R"({"lines": [{"row": 1, "Qty": 300}]})", R"({"lines": [{"row": 1, "delete": true}]})",
-          R"({"header": {"ERP_PurchaseDoc_PostingDate": "2026-03-11"}})",
-          R"({"grid": "42399", "lines": [{"row": 1, "LT Anidri": 0.02}]})"}) {
+    const CalicoreRun described = Calicore(std::string("describe ") + kBill + " --db " + Db());
+    ASSERT_EQ(described.exitCode, 0) << described.output;
+    std::vector<std::string> typed;
+    for (const auto& grid : nlohmann::json::parse(described.output)["grids"])
+        for (const auto& column : grid["columns"]) {
+            const std::string stored = column.value("stored", "");
+            if (stored.rfind("QV_InlandDutyDoc.", 0) != 0 || column.value("readOnly", false))
+                continue;
+            const std::string type = column.value("type", "");
+            const std::string value = type == "text"           ? "\"X9\""
+                                      : type == "whole number" ? "99"
+                                                               : "7.5";
+            typed.push_back(R"({"grid": "42399", "lines": [{"row": 1, ")" +
+                            column["name"].get<std::string>() + "\": " + value + "}]}");
+        }
+    EXPECT_GE(typed.size(), 6U) << described.output;
+    for (const std::string& change : typed) {
         SCOPED_TRACE(change);
         const CalicoreRun refused = Change(change);
         EXPECT_NE(refused.exitCode, 0);
@@ -87,8 +104,36 @@ TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSi
     EXPECT_THAT(deleted.output, HasSubstr("il documento non può essere cancellato"));
     EXPECT_EQ(Dump(), company);
 
-    // What leaves the sent line as it is still saves.
-    ASSERT_EQ(Change(R"({"header": {"ERP_PurchaseDoc_LogNo": "L-2"}})").exitCode, 0);
+    // What the file writes of the bill, changed: saved, the sent line left as the register
+    // holds it, with the warning where the line no longer says what the bill does.
+    const struct {
+        const char* change;
+        bool warned;
+    } changes[] = {{R"({"lines": [{"row": 1, "Qty": 300}]})", true},
+                   {R"({"header": {"ERP_PurchaseDoc_PostingDate": "2026-03-09"}})", true},
+                   {R"({"header": {"ERP_PurchaseDoc_DocNo": "B-99"}})", false},
+                   {R"({"header": {"ERP_PurchaseDoc_DocumentDate": "2026-03-08"}})", false},
+                   {R"({"header": {"QV_InlandDutyPayment_DischargeNo": "D-7"}})", false},
+                   {R"({"header": {"ERP_PurchaseDoc_LogNo": "L-2"}})", false}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const CalicoreRun saved = Change(c.change);
+        ASSERT_EQ(saved.exitCode, 0) << saved.output;
+        EXPECT_EQ(
+            saved.output.find("Attenzione: La riga 1 di Accisa è già inserita nel Registro.") !=
+                std::string::npos,
+            c.warned)
+            << saved.output;
+        if (c.warned) EXPECT_THAT(saved.output, HasSubstr("Deve essere aggiornata manualmente."));
+        EXPECT_EQ(ExciseLine(), sent);
+    }
+    EXPECT_EQ(Query("SELECT Qty FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = " + m_Bill),
+              (Rows{{300.0}}));
+
+    // The run made again the same day sends what it sent, byte for byte.
+    const CalicoreRun again = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(CustomsFile("UA010310.C01"), file);
     EXPECT_EQ(ExciseLine(), sent);
 }
 

@@ -118,7 +118,8 @@ TEST_F(PurchaseExciseLinesTest, ARegisteredLineStaysAndTheUserIsWarnedOnce) {
     EXPECT_TRUE(excise->GetRegisterMessages().GetMessages().empty());
 }
 
-TEST_F(PurchaseExciseLinesTest, UnattendedARegisteredLineStaysWithoutAWord) {
+// Without a window the warning goes with the document's messages, which the caller reads.
+TEST_F(PurchaseExciseLinesTest, UnattendedARegisteredLineStaysAndTheDocumentSaysSo) {
     MessageBoxScript boxes;
     erp::DPurchaseDoc* document = OpenBackGround();
     ASSERT_NO_FATAL_FAILURE(Fill(document, {{"BEER", "CT", 5}}));
@@ -131,6 +132,11 @@ TEST_F(PurchaseExciseLinesTest, UnattendedARegisteredLineStaysWithoutAWord) {
     EXPECT_DOUBLE_EQ(Lines(excise)[0]->Qty.GetValue(), 5);
     EXPECT_TRUE(boxes.GetShown().empty());
     EXPECT_TRUE(excise->GetRegisterMessages().GetMessages().empty());
+    const std::string said = document->GetMessages()->ToString();
+    EXPECT_NE(said.find("Attenzione: La riga 1 di Accisa è già inserita nel Registro."),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find(CDPurchaseAccisa::kUpdateByHand), std::string::npos) << said;
 }
 
 // A correction typed in the tab stays through the rebuild of this and later saves; what the
