@@ -726,9 +726,16 @@ void CDPurchaseAccisa::WarnByHand(int index) {
     if (!unattended) messages.Add(std::string(kRuleWidth, '_'), CDiagnostic::TYPE_WARNING);
 }
 
+// What this save changes, not what an earlier one did: a line once warned of stays as the
+// register holds it, and is corrected by a movement of its own.
 bool CDPurchaseAccisa::IsLeftBehind(const TAccisaDocumenti& row) const {
     const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
-    if (header && !(header->PostingDate == row.PostingDate && header->Reason == row.Reason))
+    const auto* read =
+        m_pDocument->GetMaster()
+            ? dynamic_cast<const erp::TPurchaseDoc*>(m_pDocument->GetMaster()->GetOldRecord())
+            : nullptr;
+    if (header && read &&
+        !(header->PostingDate == read->PostingDate && header->Reason == read->Reason))
         return true;
     const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     return lines &&
