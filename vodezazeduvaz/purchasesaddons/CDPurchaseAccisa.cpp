@@ -202,6 +202,7 @@ void CDPurchaseAccisa::TakeBackExciseService() {
     m_pDocument->UpdateCalculations(0);
     m_pDocument->UpdateDataView();
 }
+
 namespace {
 
 // The purchase lines of one item as the rebuild reads them, each with its number, unit and
