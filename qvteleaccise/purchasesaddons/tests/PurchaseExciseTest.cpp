@@ -284,6 +284,14 @@ TEST_F(PurchaseExciseTest, TheReasonProposesThePaymentDataAndKeepsWhatIsFilled) 
     EXPECT_EQ(payment->VerbalDoc.GetString(), "MINE");
     EXPECT_EQ(payment->DischargeDoc.GetString(), "DSC");
     EXPECT_EQ(payment->DischargeNo.GetString(), "B77");
+    // What the reason proposed follows it and the number; what the user typed stays.
+    ASSERT_TRUE(Type(erp::purchases_ids::IDC_PD_DOCNO, "B78"));
+    hook->OnPrepareAuxData();
+    EXPECT_EQ(Payment()->DischargeNo.GetString(), "B78");
+    ASSERT_TRUE(Type(IDC_HOST_PURCHASE_REASON, ""));
+    EXPECT_EQ(Payment()->VerbalDoc.GetString(), "MINE");
+    EXPECT_TRUE(Payment()->DischargeDoc.IsEmpty());
+    EXPECT_TRUE(Payment()->DischargeNo.IsEmpty());
 }
 
 class GuaranteeTest : public PurchaseExciseTest {
