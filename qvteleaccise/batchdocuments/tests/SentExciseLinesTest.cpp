@@ -127,7 +127,9 @@ TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSi
                 std::string::npos,
             c.warned)
             << saved.output;
-        if (c.warned) EXPECT_THAT(saved.output, HasSubstr("Deve essere aggiornata manualmente."));
+        if (c.warned) {
+            EXPECT_THAT(saved.output, HasSubstr("Deve essere aggiornata manualmente."));
+        }
         EXPECT_EQ(ExciseLine(), sent);
     }
     EXPECT_EQ(Query("SELECT Qty FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = " + m_Bill),
