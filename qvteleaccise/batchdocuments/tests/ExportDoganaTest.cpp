@@ -337,6 +337,8 @@ TEST_F(ExportDoganaTest, FiscalPositionsAreWrittenAsTheirCodes) {
     for (const PosizioneCase& c : cases) {
         Rows("UPDATE QV_Register SET FiscalPosition = " +
              std::to_string(DataEnum::MakeValue(7017, c.item)) + " WHERE RegisterType = 'B'");
+        // Each case sends its lines afresh: a line once sent is sent again as it was.
+        Rows("UPDATE QV_InlandDutyDoc SET SentRecord = '', SentDischarge = ''");
         BDExportDogana* document = Open();
         ASSERT_NE(document, nullptr);
         Run(document);

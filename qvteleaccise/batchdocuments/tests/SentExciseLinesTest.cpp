@@ -78,7 +78,8 @@ TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSi
     const CalicoreRun described = Calicore(std::string("describe ") + kBill + " --db " + Db());
     ASSERT_EQ(described.exitCode, 0) << described.output;
     std::vector<std::string> typed;
-    for (const auto& grid : nlohmann::json::parse(described.output)["grids"])
+    const nlohmann::json description = nlohmann::json::parse(described.output);
+    for (const auto& grid : description["grids"])
         for (const auto& column : grid["columns"]) {
             const std::string stored = column.value("stored", "");
             if (stored.rfind("QV_InlandDutyDoc.", 0) != 0 || column.value("readOnly", false))
@@ -108,28 +109,20 @@ TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSi
     EXPECT_EQ(Dump(), company);
 
     // What the file writes of the bill, changed: saved, the sent line left as the register
-    // holds it, with the warning where the line no longer says what the bill does.
-    const struct {
-        const char* change;
-        bool warned;
-    } changes[] = {{R"({"lines": [{"row": 1, "Qty": 300}]})", true},
-                   {R"({"header": {"ERP_PurchaseDoc_PostingDate": "2026-03-09"}})", true},
-                   {R"({"header": {"ERP_PurchaseDoc_DocNo": "B-99"}})", false},
-                   {R"({"header": {"ERP_PurchaseDoc_DocumentDate": "2026-03-08"}})", false},
-                   {R"({"header": {"QV_InlandDutyPayment_DischargeNo": "D-7"}})", false},
-                   {R"({"header": {"ERP_PurchaseDoc_LogNo": "L-2"}})", false}};
-    for (const auto& c : changes) {
-        SCOPED_TRACE(c.change);
-        const CalicoreRun saved = Change(c.change);
+    // holds it; each save warns that the register line must be updated by hand, as long as the
+    // bill has lines of its item.
+    for (const char* change : {R"({"lines": [{"row": 1, "Qty": 300}]})",
+                               R"({"header": {"ERP_PurchaseDoc_PostingDate": "2026-03-11"}})",
+                               R"({"header": {"ERP_PurchaseDoc_DocNo": "B-99"}})",
+                               R"({"header": {"ERP_PurchaseDoc_DocumentDate": "2026-03-08"}})",
+                               R"({"header": {"QV_InlandDutyPayment_DischargeNo": "D-7"}})",
+                               R"({"header": {"ERP_PurchaseDoc_LogNo": "L-2"}})"}) {
+        SCOPED_TRACE(change);
+        const CalicoreRun saved = Change(change);
         ASSERT_EQ(saved.exitCode, 0) << saved.output;
-        EXPECT_EQ(
-            saved.output.find("Attenzione: La riga 1 di Accisa è già inserita nel Registro.") !=
-                std::string::npos,
-            c.warned)
-            << saved.output;
-        if (c.warned) {
-            EXPECT_THAT(saved.output, HasSubstr("Deve essere aggiornata manualmente."));
-        }
+        EXPECT_THAT(saved.output,
+                    HasSubstr("Attenzione: La riga 1 di Accisa è già inserita nel Registro."));
+        EXPECT_THAT(saved.output, HasSubstr("Deve essere aggiornata manualmente."));
         EXPECT_EQ(ExciseLine(), sent);
     }
     EXPECT_EQ(Query("SELECT Qty FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = " + m_Bill),
