@@ -20,6 +20,7 @@
 #include "tboledb/SqlConnection.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -166,6 +167,49 @@ TEST_F(YearEndRoadTest, CratesAndStockReadAcrossTheYearEndAsOneContinuousYear) {
     EXPECT_EQ(Balance(2027, 1), crates + 1);
     EXPECT_EQ(Stock(2027, 12), stock - 12);
     EXPECT_EQ(ListedByTheReturnBatch("2027-01-02"), crates + 1);
+}
+
+// December's documents entered and saved again in early January, before 2027 is opened, are
+// ordinary work: they keep the balance the old year closes with, a return of December saved
+// again unchanged is within the stock it took back from, and opening the year later carries
+// the right balance into every period.
+TEST_F(YearEndRoadTest, DecembersDocumentsSavedInJanuaryBeforeTheYearIsOpenedKeepTheBalance) {
+    const double crates = Balance(2026, 12);
+    ASSERT_NE(Note("2026-12-30", 6), 0);
+    const auto december = [](const char* reason, int packs) {
+        return YearEndJson{{"header",
+                            {{"ERP_SaleDoc_CustSupp", "BAR01"},
+                             {"ERP_SaleDoc_InventoryReason", reason},
+                             {"ERP_SaleDoc_DocumentDate", "2026-12-31"}}},
+                           {"lines", {{{"Item", "BIRRA66"}, {"Packs", packs}}}}};
+    };
+    ASSERT_NO_FATAL_FAILURE(Enter({{"2026-12-31",
+                                    {"doc", kParameters},
+                                    {{"header", {{"QV_SaleDefault_PostBookInvReturn", true}}}}}}));
+    const ProgramRun back = Calicore({"doc", kReturns}, "2027-01-05", december("RESC", 3));
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    const std::string key =
+        "SaleDocId=" + std::to_string(YearEndJson::parse(back.out)["record"]["SaleDocId"].get<long long>());
+    EXPECT_EQ(Balance(2026, 12), crates + 3);
+    EXPECT_EQ(Balance(2027, 1), crates + 3);
+    // Saved again unchanged, refused on a return above the stock, then with a warning alone.
+    ProgramRun again =
+        Calicore({"doc", kReturns, "--key", key}, "2027-01-06", YearEndJson::object());
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    ASSERT_NO_FATAL_FAILURE(Enter({{"2027-01-06",
+                                    {"doc", kParameters},
+                                    {{"header", {{"QV_SaleDefault_PostBookInvReturn", false}}}}}}));
+    again = Calicore({"doc", kReturns, "--key", key}, "2027-01-06", YearEndJson::object());
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_THAT(again.out, Not(HasSubstr("superiore alla giacenza")));
+    // A December note entered in January too.
+    ASSERT_EQ(Calicore({"doc", kDeliveryNotes}, "2027-01-07", december("VEN", 1)).exitCode, 0);
+    ASSERT_NO_FATAL_FAILURE(OpenYear(2027));
+    for (const int period : {1, 2, 6, 12}) {
+        SCOPED_TRACE(period);
+        EXPECT_EQ(Balance(2027, period), crates + 4);
+    }
+    EXPECT_EQ(ListedByTheReturnBatch("2027-01-08"), crates + 4);
 }
 
 // A year opened by mistake, that only carries what the one before closed with, is deleted with
