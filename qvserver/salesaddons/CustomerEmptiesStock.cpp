@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "erp/core/HostEnums.h"
-#include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/StockYears.h"
+#include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TRInventoryEntries.h"
@@ -186,8 +186,9 @@ DataStr CustomerEmptiesStock::ControllaGiacenze() {
 // What the stored document moved in the balance the check reads (the container's, of the
 // customer and the storage now named, at the current period): what each line of its inventory
 // entries recorded as posted there, an entry of an earlier period, or of an earlier year,
-// carrying into this one (a December note saved again in January), and the provisional moves of a save whose postings are still due. A document moved
-// to another customer or storage, or that posted nothing, moved nothing in it.
+// carrying into this one (a December note saved again in January), and the provisional moves of a
+// save whose postings are still due. A document moved to another customer or storage, or that
+// posted nothing, moved nothing in it.
 double CustomerEmptiesStock::StoredMove(const DataStr& container) {
     const CompanyInfo* company = AfxGetCompanyInfo();
     const TGrigliaVuoti* testa = m_Grid.GetTestaVuoti();

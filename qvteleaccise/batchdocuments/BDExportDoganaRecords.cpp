@@ -331,8 +331,7 @@ void BDExportDogana::ErroreProtocollo(const std::string& riferimento, int anno) 
     m_bFallito = true;
 }
 
-BDExportDogana::Protocollo& BDExportDogana::LeggiProtocollo(const std::string& registro,
-                                                            int anno) {
+BDExportDogana::Protocollo& BDExportDogana::LeggiProtocollo(const std::string& registro, int anno) {
     const auto found = m_Protocolli.find({registro, anno});
     if (found != m_Protocolli.end()) return found->second;
     Protocollo protocollo;

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "HostDocuments.h"
@@ -78,8 +79,9 @@ struct PeriodScenario {
 };
 
 PeriodJson SaleNote(const char* reason, int packs) {
-    return {{"header", {{"ERP_SaleDoc_CustSupp", "BAR01"}, {"ERP_SaleDoc_InventoryReason", reason}}},
-            {"lines", {{{"Item", "BIRRA66"}, {"Packs", packs}}}}};
+    return {
+        {"header", {{"ERP_SaleDoc_CustSupp", "BAR01"}, {"ERP_SaleDoc_InventoryReason", reason}}},
+        {"lines", {{{"Item", "BIRRA66"}, {"Packs", packs}}}}};
 }
 
 PeriodDocument CratesDocument(const std::string& date, const char* ns, const char* reason,
@@ -95,21 +97,21 @@ PeriodDocument CratesDocument(const std::string& date, const char* ns, const cha
 }
 
 PeriodDocument StampEntry(const std::string& date, int quantity, int from) {
-    return {date,
-            "ERP.Inventory.Documents.InventoryEntries",
-            "ERP_InventoryEntries",
-            "EntryId",
-            "ERP_InventoryEntries_PostingDate",
-            {{"header",
-              {{"ERP_InventoryEntries_Reason", "STA"},
-               {"ERP_InventoryEntries_StoragePhase1", "SEDE"}}},
-             {"lines",
-              {{{"Item", "BIRRA66"},
-                {"Qty", quantity},
-                {"da contrassegno", from},
-                {"serie contrassegno", "A"}}}}},
-            {{"lines", {{{"row", 1}, {"Qty", quantity + 3}}}}},
-            {{"lines", {{{"row", 1}, {"Qty", quantity}}}}}};
+    return {
+        date,
+        "ERP.Inventory.Documents.InventoryEntries",
+        "ERP_InventoryEntries",
+        "EntryId",
+        "ERP_InventoryEntries_PostingDate",
+        {{"header",
+          {{"ERP_InventoryEntries_Reason", "STA"}, {"ERP_InventoryEntries_StoragePhase1", "SEDE"}}},
+         {"lines",
+          {{{"Item", "BIRRA66"},
+            {"Qty", quantity},
+            {"da contrassegno", from},
+            {"serie contrassegno", "A"}}}}},
+        {{"lines", {{{"row", 1}, {"Qty", quantity + 3}}}}},
+        {{"lines", {{{"row", 1}, {"Qty", quantity}}}}}};
 }
 
 PeriodJson Protocol(int year, const char* number) {
@@ -128,50 +130,56 @@ const std::vector<PeriodScenario>& Scenarios() {
                               CratesDocument("2027-02-01", kReturns, "RESC", 1)},
          .rowsWhere = "Specificator = 'BAR01'",
          .figures = {"DeliveredQty", "ReturnedQty"},
-         .calls = {{"__VuotiStorageValuation_Create", "__VuotiVenditeValuation_OnHandToDateByStorage",
-                    "2027-03-15", "0", "CASSA12", "VUOTI", "103:0", "BAR01"}}},
+         .calls = {{"__VuotiStorageValuation_Create",
+                    "__VuotiVenditeValuation_OnHandToDateByStorage", "2027-03-15", "0", "CASSA12",
+                    "VUOTI", "103:0", "BAR01"}}},
         // The excise registers' numbering, per year: the stamp register here.
         {.table = "QV_RegisterProtocol",
-         .masters =
-             {{"2026-03-10", {"doc", kUnitsOfMeasure}, {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LA"}}}}},
-              {"2026-03-10", {"doc", kUnitsOfMeasure}, {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LI"}}}}},
-              {"2026-03-10",
-               {"doc", "ERP.Company.Documents.Company"},
-               {{"header",
-                 {{"ERP_Company_CompanyName", "Bevande Srl"},
-                  {"ERP_Company_VATNumber", "01234567890"}}}}},
-              {"2026-03-10",
-               {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
-               {{"header", {{"QV_StripType_TypeCode", "T1"}}}}},
-              {"2026-03-10",
-               {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
-               {{"header", {{"QV_StripCuts_CutCode", "C1"}}}}},
-              {"2026-03-10",
-               {"doc", kItems, "--key", "Item=BIRRA66"},
-               {{"header",
-                 {{"QV_InlandDutyItems_IsInlandDuty", true},
-                  {"QV_InlandDutyItems_Export", true},
-                  {"QV_InlandDutyItems_StripType", "T1"},
-                  {"QV_InlandDutyItems_StripCut", "C1"}}}}},
-              {"2026-03-10",
-               {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
-               {{"header", {{"QV_Register_RegisterType", "X"}, {"QV_Register_RegisterRef", "REGX"}}},
-                {"lines", {Protocol(2026, "P-26")}}}},
-              {"2026-03-10",
-               {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
-               {{"header", {{"QV_StripReason_Reason", "VC"}}}}},
-              {"2026-03-10",
-               {"doc", "Calicore.QVTeleAccise.Documents.Periodi"},
-               {{"header", {{"QV_Period_Period", "12"}, {"QV_Period_Description", "Dicembre"}}}}},
-              {"2026-03-10",
-               {"doc", "ERP.Inventory.Documents.InventoryReasons"},
-               {{"header",
-                 {{"ERP_InventoryReasons_Reason", "STA"},
-                  {"ERP_InventoryReasons_Description", "Contrassegni"},
-                  {"QV_InlandDutyReason_UseRegister", true},
-                  {"QV_InlandDutyReason_RegisterDischarge", true},
-                  {"QV_InlandDutyReason_RegisterType", "X"},
-                  {"QV_InlandDutyReason_StripReason", "VC"}}}}}},
+         .masters = {{"2026-03-10",
+                      {"doc", kUnitsOfMeasure},
+                      {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LA"}}}}},
+                     {"2026-03-10",
+                      {"doc", kUnitsOfMeasure},
+                      {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LI"}}}}},
+                     {"2026-03-10",
+                      {"doc", "ERP.Company.Documents.Company"},
+                      {{"header",
+                        {{"ERP_Company_CompanyName", "Bevande Srl"},
+                         {"ERP_Company_VATNumber", "01234567890"}}}}},
+                     {"2026-03-10",
+                      {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
+                      {{"header", {{"QV_StripType_TypeCode", "T1"}}}}},
+                     {"2026-03-10",
+                      {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
+                      {{"header", {{"QV_StripCuts_CutCode", "C1"}}}}},
+                     {"2026-03-10",
+                      {"doc", kItems, "--key", "Item=BIRRA66"},
+                      {{"header",
+                        {{"QV_InlandDutyItems_IsInlandDuty", true},
+                         {"QV_InlandDutyItems_Export", true},
+                         {"QV_InlandDutyItems_StripType", "T1"},
+                         {"QV_InlandDutyItems_StripCut", "C1"}}}}},
+                     {"2026-03-10",
+                      {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
+                      {{"header",
+                        {{"QV_Register_RegisterType", "X"}, {"QV_Register_RegisterRef", "REGX"}}},
+                       {"lines", {Protocol(2026, "P-26")}}}},
+                     {"2026-03-10",
+                      {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
+                      {{"header", {{"QV_StripReason_Reason", "VC"}}}}},
+                     {"2026-03-10",
+                      {"doc", "Calicore.QVTeleAccise.Documents.Periodi"},
+                      {{"header",
+                        {{"QV_Period_Period", "12"}, {"QV_Period_Description", "Dicembre"}}}}},
+                     {"2026-03-10",
+                      {"doc", "ERP.Inventory.Documents.InventoryReasons"},
+                      {{"header",
+                        {{"ERP_InventoryReasons_Reason", "STA"},
+                         {"ERP_InventoryReasons_Description", "Contrassegni"},
+                         {"QV_InlandDutyReason_UseRegister", true},
+                         {"QV_InlandDutyReason_RegisterDischarge", true},
+                         {"QV_InlandDutyReason_RegisterType", "X"},
+                         {"QV_InlandDutyReason_StripReason", "VC"}}}}}},
          .onCopy = {{"2026-03-10",
                      {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
                      {{"header",
@@ -215,14 +223,22 @@ enum class Ordering {
 
 const char* NameOf(Ordering ordering) {
     switch (ordering) {
-        case Ordering::InOrder: return "InOrder";
-        case Ordering::Late: return "Late";
-        case Ordering::ChangedAndDeleted: return "ChangedAndDeleted";
-        case Ordering::Moved: return "Moved";
-        case Ordering::BeforeTheYearIsOpened: return "BeforeTheYearIsOpened";
-        case Ordering::ClosingAfterTheNewYear: return "ClosingAfterTheNewYear";
-        case Ordering::KilledAtFirstCommit: return "KilledAtFirstCommit";
-        case Ordering::KilledAtSecondCommit: return "KilledAtSecondCommit";
+        case Ordering::InOrder:
+            return "InOrder";
+        case Ordering::Late:
+            return "Late";
+        case Ordering::ChangedAndDeleted:
+            return "ChangedAndDeleted";
+        case Ordering::Moved:
+            return "Moved";
+        case Ordering::BeforeTheYearIsOpened:
+            return "BeforeTheYearIsOpened";
+        case Ordering::ClosingAfterTheNewYear:
+            return "ClosingAfterTheNewYear";
+        case Ordering::KilledAtFirstCommit:
+            return "KilledAtFirstCommit";
+        case Ordering::KilledAtSecondCommit:
+            return "KilledAtSecondCommit";
     }
     return "";
 }
@@ -245,8 +261,7 @@ std::string Joined(const std::vector<std::string>& words) {
 // One company of a walk: its folder, the steps run on it, and what it reads.
 class WalkedCompany {
 public:
-    WalkedCompany(const PeriodScenario& scenario, const fs::path& prepared)
-        : m_Scenario(scenario) {
+    WalkedCompany(const PeriodScenario& scenario, const fs::path& prepared) : m_Scenario(scenario) {
         fs::copy_file(prepared, Db());
     }
 
@@ -324,8 +339,7 @@ public:
         for (const std::string& column : columns) select += (select.empty() ? "" : ", ") + column;
         std::string order;
         for (const auto* list : {&declared.keys, &declared.periods})
-            for (const std::string& column : *list)
-                order += (order.empty() ? "" : ", ") + column;
+            for (const std::string& column : *list) order += (order.empty() ? "" : ", ") + column;
         std::vector<std::string> figures = {
             Text(Query("SELECT " + select + " FROM " + declared.table + " WHERE " +
                        m_Scenario.rowsWhere + " ORDER BY " + order))};
@@ -376,23 +390,23 @@ private:
 
 // The seeded company with the scenario's masters, made once per build.
 fs::path Prepared(const PeriodScenario& scenario) {
-    std::vector<CompanyFilesScenario::Command> recipe = {{"demo --seed 2026-03-10", ""}};
+    std::vector<CompanyFilesScenario::Command> recipe = {
+        {"period walk: demo --seed --date 2026-03-10", ""}};
     for (const PeriodStep& step : scenario.masters)
         recipe.push_back({step.date + " " + Joined(step.args), step.json.dump()});
     return PreparedCompany::Of(recipe, [&](const fs::path& db) {
         const TempFolder folder;
-        const ProgramRun seed =
-            ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
-                           {"demo", "--seed", "--db", db.string(), "--date", "2026-03-10"},
-                           folder.Path());
+        const ProgramRun seed = ProgramRun::Of(
+            TestLibraries::LibDir() / ".." / "bin" / "calicore",
+            {"demo", "--seed", "--db", db.string(), "--date", "2026-03-10"}, folder.Path());
         ASSERT_EQ(seed.exitCode, 0) << seed.err;
         for (const PeriodStep& step : scenario.masters) {
             std::vector<std::string> args = step.args;
             args.insert(args.end(), {"--db", db.string(), "--date", step.date});
             std::ofstream(folder.Path() / "step.json") << step.json.dump();
             args.insert(args.end(), {"--json", (folder.Path() / "step.json").string()});
-            const ProgramRun run = ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
-                                                  args, folder.Path());
+            const ProgramRun run = ProgramRun::Of(
+                TestLibraries::LibDir() / ".." / "bin" / "calicore", args, folder.Path());
             ASSERT_EQ(run.exitCode, 0) << Joined(step.args) << "\n" << run.err;
         }
     });
@@ -441,8 +455,9 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
             for (std::size_t i = 0; i < s.oldYear.size(); ++i) {
                 const PeriodDocument& d = s.oldYear[i];
                 const bool last = i + 1 == s.oldYear.size();
-                const std::string first =
-                    i == 0 ? LastDayOfMonthBefore(d.date) : last ? "2027-01-02" : d.date;
+                const std::string first = i == 0 ? LastDayOfMonthBefore(d.date)
+                                          : last ? "2027-01-02"
+                                                 : d.date;
                 const long long id = company.Enter(d, first, first);
                 if (first != d.date)
                     company.Edit(d, id, last ? first : d.date,
@@ -455,8 +470,8 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
     }
     if (::testing::Test::HasFatalFailure()) return;
     if (ordering != Ordering::Moved) ASSERT_NO_FATAL_FAILURE(company.OpenYear("2026-12-31", kill));
-    const bool closingLast = ordering == Ordering::ClosingAfterTheNewYear ||
-                             ordering == Ordering::ChangedAndDeleted;
+    const bool closingLast =
+        ordering == Ordering::ClosingAfterTheNewYear || ordering == Ordering::ChangedAndDeleted;
     if (!closingLast) ASSERT_NO_FATAL_FAILURE(company.Steps(s.closing, kill));
     for (const PeriodDocument& d : s.newYearDocuments) company.Enter(d, d.date, d.date, kill);
     if (ordering == Ordering::ChangedAndDeleted) {
@@ -513,8 +528,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Ordering::KilledAtFirstCommit,
                                          Ordering::KilledAtSecondCommit)),
     [](const auto& info) {
-        return Scenarios()[std::get<0>(info.param)].table + "_" +
-               NameOf(std::get<1>(info.param));
+        return Scenarios()[std::get<0>(info.param)].table + "_" + NameOf(std::get<1>(info.param));
     });
 
 }  // namespace

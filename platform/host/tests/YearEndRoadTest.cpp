@@ -128,56 +128,56 @@ protected:
     // moves stamps, and the customs file's parameters (a daily export into the test's folder).
     void StampRegister() const {
         ASSERT_NO_FATAL_FAILURE(Enter({
-        {"2026-03-10",
-         {"doc", kUnitsOfMeasure},
-         {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LA"}}}}},
-        {"2026-03-10",
-         {"doc", kUnitsOfMeasure},
-         {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LI"}}}}},
-        {"2026-03-10",
-         {"doc", "ERP.Company.Documents.Company"},
-         {{"header",
-           {{"ERP_Company_CompanyName", "Bevande Srl"},
-            {"ERP_Company_VATNumber", "01234567890"}}}}},
-        {"2026-03-10",
-         {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
-         {{"header", {{"QV_StripType_TypeCode", "T1"}}}}},
-        {"2026-03-10",
-         {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
-         {{"header", {{"QV_StripCuts_CutCode", "C1"}}}}},
-        {"2026-03-10",
-         {"doc", kItems, "--key", "Item=BIRRA66"},
-         {{"header",
-           {{"QV_InlandDutyItems_IsInlandDuty", true},
-            {"QV_InlandDutyItems_Export", true},
-            {"QV_InlandDutyItems_StripType", "T1"},
-            {"QV_InlandDutyItems_StripCut", "C1"}}}}},
-        {"2026-03-10",
-         {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
-         {{"header", {{"QV_Register_RegisterType", "X"}, {"QV_Register_RegisterRef", "REGX"}}},
-          {"lines", {Protocol(2026, "P-26")}}}},
-        {"2026-03-10",
-         {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
-         {{"header", {{"QV_StripReason_Reason", "VC"}}}}},
-        {"2026-03-10",
-         {"doc", "ERP.Inventory.Documents.InventoryReasons"},
-         {{"header",
-           {{"ERP_InventoryReasons_Reason", "STA"},
-            {"ERP_InventoryReasons_Description", "Contrassegni"},
-            {"QV_InlandDutyReason_UseRegister", true},
-            {"QV_InlandDutyReason_RegisterDischarge", true},
-            {"QV_InlandDutyReason_RegisterType", "X"},
-            {"QV_InlandDutyReason_StripReason", "VC"}}}}},
-        {"2026-03-10",
-         {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
-         {{"header",
-           {{"QV_TeleAcciseDefault_OfficeCode", "ITUF1234"},
-            {"QV_TeleAcciseDefault_CodeUA", "UA01"},
-            {"QV_TeleAcciseDefault_BranchProgressive", "1"},
-            {"QV_TeleAcciseDefault_DutyRepository", "IT00DEP00001"},
-            {"QV_TeleAcciseDefault_AnhydrousUM", "LA"},
-            {"QV_TeleAcciseDefault_HydrateUM", "LI"},
-            {"QV_TeleAcciseDefault_PathFile", m_Folder.Path().string()}}}}},
+            {"2026-03-10",
+             {"doc", kUnitsOfMeasure},
+             {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LA"}}}}},
+            {"2026-03-10",
+             {"doc", kUnitsOfMeasure},
+             {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LI"}}}}},
+            {"2026-03-10",
+             {"doc", "ERP.Company.Documents.Company"},
+             {{"header",
+               {{"ERP_Company_CompanyName", "Bevande Srl"},
+                {"ERP_Company_VATNumber", "01234567890"}}}}},
+            {"2026-03-10",
+             {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
+             {{"header", {{"QV_StripType_TypeCode", "T1"}}}}},
+            {"2026-03-10",
+             {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
+             {{"header", {{"QV_StripCuts_CutCode", "C1"}}}}},
+            {"2026-03-10",
+             {"doc", kItems, "--key", "Item=BIRRA66"},
+             {{"header",
+               {{"QV_InlandDutyItems_IsInlandDuty", true},
+                {"QV_InlandDutyItems_Export", true},
+                {"QV_InlandDutyItems_StripType", "T1"},
+                {"QV_InlandDutyItems_StripCut", "C1"}}}}},
+            {"2026-03-10",
+             {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
+             {{"header", {{"QV_Register_RegisterType", "X"}, {"QV_Register_RegisterRef", "REGX"}}},
+              {"lines", {Protocol(2026, "P-26")}}}},
+            {"2026-03-10",
+             {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
+             {{"header", {{"QV_StripReason_Reason", "VC"}}}}},
+            {"2026-03-10",
+             {"doc", "ERP.Inventory.Documents.InventoryReasons"},
+             {{"header",
+               {{"ERP_InventoryReasons_Reason", "STA"},
+                {"ERP_InventoryReasons_Description", "Contrassegni"},
+                {"QV_InlandDutyReason_UseRegister", true},
+                {"QV_InlandDutyReason_RegisterDischarge", true},
+                {"QV_InlandDutyReason_RegisterType", "X"},
+                {"QV_InlandDutyReason_StripReason", "VC"}}}}},
+            {"2026-03-10",
+             {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
+             {{"header",
+               {{"QV_TeleAcciseDefault_OfficeCode", "ITUF1234"},
+                {"QV_TeleAcciseDefault_CodeUA", "UA01"},
+                {"QV_TeleAcciseDefault_BranchProgressive", "1"},
+                {"QV_TeleAcciseDefault_DutyRepository", "IT00DEP00001"},
+                {"QV_TeleAcciseDefault_AnhydrousUM", "LA"},
+                {"QV_TeleAcciseDefault_HydrateUM", "LI"},
+                {"QV_TeleAcciseDefault_PathFile", m_Folder.Path().string()}}}}},
         }));
     }
     // Steps that must succeed, each on its date.
@@ -264,7 +264,8 @@ TEST_F(YearEndRoadTest, DecembersDocumentsSavedInJanuaryBeforeTheYearIsOpenedKee
     const ProgramRun back = Calicore({"doc", kReturns}, "2027-01-05", december("RESC", 3));
     ASSERT_EQ(back.exitCode, 0) << back.err;
     const std::string key =
-        "SaleDocId=" + std::to_string(YearEndJson::parse(back.out)["record"]["SaleDocId"].get<long long>());
+        "SaleDocId=" +
+        std::to_string(YearEndJson::parse(back.out)["record"]["SaleDocId"].get<long long>());
     EXPECT_EQ(Balance(2026, 12), crates + 3);
     EXPECT_EQ(Balance(2027, 1), crates + 3);
     // Saved again unchanged, refused on a return above the stock, then with a warning alone.
@@ -362,15 +363,17 @@ TEST_F(YearEndRoadTest, ACustomsRunFilesItsMovementsUnderTheYearOfThePeriodItSen
         return names;
     };
     const auto numbers = [&] {
-        return Query("SELECT d.QV_RegisterLine FROM ERP_InventoryEntriesDetail d JOIN "
-                     "ERP_InventoryEntries e ON e.EntryId = d.EntryId WHERE e.Reason = 'STA' "
-                     "ORDER BY e.PostingDate");
+        return Query(
+            "SELECT d.QV_RegisterLine FROM ERP_InventoryEntriesDetail d JOIN "
+            "ERP_InventoryEntries e ON e.EntryId = d.EntryId WHERE e.Reason = 'STA' "
+            "ORDER BY e.PostingDate");
     };
 
     ProgramRun run = Calicore(kCustomsRun, "2027-01-02", YearEndJson::object());
     EXPECT_NE(run.exitCode, 0) << run.out;
-    EXPECT_THAT(run.err,
-                HasSubstr("ERRORE: Il registro X, non ha il protocollo impostato per l'anno 2027."));
+    EXPECT_THAT(
+        run.err,
+        HasSubstr("ERRORE: Il registro X, non ha il protocollo impostato per l'anno 2027."));
     EXPECT_THAT(files(), ::testing::IsEmpty());
     EXPECT_EQ(numbers(), (std::vector<std::vector<DbValue>>{{0LL}, {0LL}, {0LL}}));
 
@@ -394,7 +397,8 @@ TEST_F(YearEndRoadTest, ACustomsRunFilesItsMovementsUnderTheYearOfThePeriodItSen
                   (std::vector<std::vector<DbValue>>{{2026LL, 2LL}, {2027LL, 1LL}}));
     }
     std::ifstream sent(m_Folder.Path() / "UA010105.C01");
-    const std::string file((std::istreambuf_iterator<char>(sent)), std::istreambuf_iterator<char>());
+    const std::string file((std::istreambuf_iterator<char>(sent)),
+                           std::istreambuf_iterator<char>());
     EXPECT_THAT(file, HasSubstr("\t2026\tP-26\t1\t"));
     EXPECT_THAT(file, HasSubstr("\t2026\tP-26\t2\t"));
 

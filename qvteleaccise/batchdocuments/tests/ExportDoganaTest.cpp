@@ -4,12 +4,12 @@
 
 #include "ExportFixture.h"
 #include "qvteleaccise/batchdocuments/ExciseBatchesIds.h"
+#include "tbgeneric/CMessages.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/MessageBoxScript.h"
-#include "tbgeneric/CMessages.h"
 #include "tbges/CClientDoc.h"
 #include "tbges/CClientDocArray.h"
 
