@@ -354,9 +354,10 @@ public:
         return figures;
     }
 
+    std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
+
 private:
     static fs::path Program() { return TestLibraries::LibDir() / ".." / "bin" / "calicore"; }
-    std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
     PeriodRows Query(const std::string& sql) const {
         SqlConnection company;
         company.Open(Db(), false);
@@ -387,6 +388,17 @@ private:
     const PeriodScenario& m_Scenario;
     TempFolder m_Folder;
 };
+
+// All a scenario enters, so that a changed scenario is walked in order again.
+std::string Text(const PeriodScenario& s) {
+    PeriodJson text = PeriodJson::array();
+    for (const auto* steps : {&s.masters, &s.onCopy, &s.newYear, &s.closing})
+        for (const PeriodStep& step : *steps) text.push_back({step.date, step.args, step.json});
+    for (const auto* documents : {&s.oldYear, &s.newYearDocuments})
+        for (const PeriodDocument& d : *documents)
+            text.push_back({d.date, d.ns, d.json, d.change, d.back});
+    return text.dump();
+}
 
 // The seeded company with the scenario's masters, made once per build.
 fs::path Prepared(const PeriodScenario& scenario) {
@@ -512,8 +524,15 @@ TEST_P(PeriodWalk, GivesTheRowsOfEnteringInOrder) {
     const fs::path prepared = Prepared(scenario);
     ASSERT_FALSE(prepared.empty());
 
-    const WalkedCompany baseline(scenario, prepared);
-    ASSERT_NO_FATAL_FAILURE(Walk(baseline, scenario, Ordering::InOrder));
+    // Entering everything in order, made once per build.
+    const fs::path inOrder = PreparedCompany::Of(
+        {{"period walk in order: " + scenario.table, Text(scenario)}}, [&](const fs::path& db) {
+            const WalkedCompany company(scenario, prepared);
+            ASSERT_NO_FATAL_FAILURE(Walk(company, scenario, Ordering::InOrder));
+            fs::copy_file(company.Db(), db);
+        });
+    ASSERT_FALSE(inOrder.empty());
+    const WalkedCompany baseline(scenario, inOrder);
     const WalkedCompany walked(scenario, prepared);
     ASSERT_NO_FATAL_FAILURE(Walk(walked, scenario, ordering));
     EXPECT_EQ(walked.Figures(*row), baseline.Figures(*row)) << NameOf(ordering);
