@@ -123,13 +123,18 @@ const std::vector<PeriodScenario>& Scenarios() {
     static const std::vector<PeriodScenario> scenarios = {
         // A customer's crates (and the goods he holds), per fiscal period.
         {.table = "ERP_ItemsStorageQty",
+         .masters = {},
+         .onCopy = {},
+         .newYear = {},
          .oldYear = {CratesDocument("2026-10-15", kDeliveryNotes, "VEN", 4),
                      CratesDocument("2026-11-30", kReturns, "RESC", 2),
                      CratesDocument("2026-12-31", kDeliveryNotes, "VEN", 3)},
          .newYearDocuments = {CratesDocument("2027-01-04", kDeliveryNotes, "VEN", 1),
                               CratesDocument("2027-02-01", kReturns, "RESC", 1)},
+         .closing = {},
          .rowsWhere = "Specificator = 'BAR01'",
          .figures = {"DeliveredQty", "ReturnedQty"},
+         .queries = {},
          .calls = {{"__VuotiStorageValuation_Create",
                     "__VuotiVenditeValuation_OnHandToDateByStorage", "2027-03-15", "0", "CASSA12",
                     "VUOTI", "103:0", "BAR01"}}},
@@ -204,7 +209,8 @@ const std::vector<PeriodScenario>& Scenarios() {
          .figures = {"ProtocolNo", "RegisterLine"},
          .queries = {"SELECT e.PostingDate, d.Qty, d.QV_RegisterLine FROM "
                      "ERP_InventoryEntriesDetail d JOIN ERP_InventoryEntries e ON e.EntryId = "
-                     "d.EntryId WHERE e.Reason = 'STA' ORDER BY e.PostingDate, d.Qty"}},
+                     "d.EntryId WHERE e.Reason = 'STA' ORDER BY e.PostingDate, d.Qty"},
+         .calls = {}},
     };
     return scenarios;
 }
@@ -435,7 +441,7 @@ std::string LastDayOfMonthBefore(const std::string& date) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     const int last = days[month - 1] + (month == 2 && leap ? 1 : 0);
-    char text[11];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, last);
     return text;
 }
@@ -481,10 +487,14 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
                 ids.push_back(company.Enter(d, d.date, d.date, kill));
     }
     if (::testing::Test::HasFatalFailure()) return;
-    if (ordering != Ordering::Moved) ASSERT_NO_FATAL_FAILURE(company.OpenYear("2026-12-31", kill));
+    if (ordering != Ordering::Moved) {
+        ASSERT_NO_FATAL_FAILURE(company.OpenYear("2026-12-31", kill));
+    }
     const bool closingLast =
         ordering == Ordering::ClosingAfterTheNewYear || ordering == Ordering::ChangedAndDeleted;
-    if (!closingLast) ASSERT_NO_FATAL_FAILURE(company.Steps(s.closing, kill));
+    if (!closingLast) {
+        ASSERT_NO_FATAL_FAILURE(company.Steps(s.closing, kill));
+    }
     for (const PeriodDocument& d : s.newYearDocuments) company.Enter(d, d.date, d.date, kill);
     if (ordering == Ordering::ChangedAndDeleted) {
         // Once the new year holds its documents: a copy of the first entered in the old year
@@ -497,7 +507,9 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
             company.Edit(s.oldYear[i], ids[i], late, s.oldYear[i].back);
         }
     }
-    if (closingLast) ASSERT_NO_FATAL_FAILURE(company.Steps(s.closing));
+    if (closingLast) {
+        ASSERT_NO_FATAL_FAILURE(company.Steps(s.closing));
+    }
 }
 
 class PeriodWalk : public ::testing::TestWithParam<std::tuple<std::size_t, Ordering>> {};

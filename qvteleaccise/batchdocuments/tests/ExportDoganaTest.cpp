@@ -117,6 +117,10 @@ TEST_F(ExportDoganaTest, CancellationRunMarksEveryRecordButStockAndCountsApart) 
 TEST_F(ExportDoganaTest, ARegisterWithoutItsProtocolFailsTheRunWholeAndWritesNothing) {
     Giornata();
     Rows("DELETE FROM QV_RegisterProtocol WHERE RegisterType = 'D'");
+    const std::string numbered =
+        "SELECT Document_Id, Line, RegisterLine, DischargeLine FROM QV_InlandDutyDoc ORDER BY "
+        "Document_Id, Line";
+    const auto before = Rows(numbered);
     BDExportDogana* document = Open();
     ASSERT_NE(document, nullptr);
     Run(document);
@@ -130,8 +134,7 @@ TEST_F(ExportDoganaTest, ARegisterWithoutItsProtocolFailsTheRunWholeAndWritesNot
                   message.text == error.substr(0, error.size() - 1);
     EXPECT_TRUE(failed);
     EXPECT_TRUE(Files().empty());
-    EXPECT_EQ(Number("SELECT COUNT(*) FROM QV_InlandDutyDoc WHERE RegisterLine <> 0"), 0);
-    EXPECT_EQ(Number("SELECT COUNT(*) FROM QV_InlandDutyDoc WHERE DischargeLine <> 0"), 0);
+    EXPECT_EQ(Rows(numbered), before);
 }
 
 TEST_F(ExportDoganaTest, EmptyDayLeavesAnEmptyFileAndOneCOneEGivesHeaderFourAgainstThree) {
