@@ -259,7 +259,7 @@ TEST_F(YearEndRoadTest, DecembersDocumentsSavedInJanuaryBeforeTheYearIsOpenedKee
                            {"lines", {{{"Item", "BIRRA66"}, {"Packs", packs}}}}};
     };
     ASSERT_NO_FATAL_FAILURE(Enter({{"2026-12-31",
-                                    {"doc", kParameters},
+                                    {"doc", kParameters, "--key", "Default_Id=1"},
                                     {{"header", {{"QV_SaleDefault_PostBookInvReturn", true}}}}}}));
     const ProgramRun back = Calicore({"doc", kReturns}, "2027-01-05", december("RESC", 3));
     ASSERT_EQ(back.exitCode, 0) << back.err;
@@ -273,7 +273,7 @@ TEST_F(YearEndRoadTest, DecembersDocumentsSavedInJanuaryBeforeTheYearIsOpenedKee
         Calicore({"doc", kReturns, "--key", key}, "2027-01-06", YearEndJson::object());
     EXPECT_EQ(again.exitCode, 0) << again.err;
     ASSERT_NO_FATAL_FAILURE(Enter({{"2027-01-06",
-                                    {"doc", kParameters},
+                                    {"doc", kParameters, "--key", "Default_Id=1"},
                                     {{"header", {{"QV_SaleDefault_PostBookInvReturn", false}}}}}}));
     again = Calicore({"doc", kReturns, "--key", key}, "2027-01-06", YearEndJson::object());
     EXPECT_EQ(again.exitCode, 0) << again.err;
@@ -383,7 +383,7 @@ TEST_F(YearEndRoadTest, ACustomsRunFilesItsMovementsUnderTheYearOfThePeriodItSen
          {{"lines", {Protocol(2027, "P-27")}}}},
         {"2027-01-02", kCustomsRun, YearEndJson::object()},
         {"2027-01-05",
-         {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
+         {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault", "--key", "Default_Id=CHIAVE"},
          {{"header", {{"QV_TeleAcciseDefault_MonthlyExport", true}}}}},
     }));
     const YearEndJson december = {{"header", {{"AnnoRif", 2026}, {"PeriodoRif", "12"}}}};
