@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -347,8 +348,8 @@ public:
         for (const auto* list : {&declared.keys, &declared.periods})
             for (const std::string& column : *list) order += (order.empty() ? "" : ", ") + column;
         std::vector<std::string> figures = {
-            Text(Query("SELECT " + select + " FROM " + declared.table + " WHERE " +
-                       m_Scenario.rowsWhere + " ORDER BY " + order))};
+            Text(Held(declared, Query("SELECT " + select + " FROM " + declared.table + " WHERE " +
+                                      m_Scenario.rowsWhere + " ORDER BY " + order)))};
         for (const std::string& query : m_Scenario.queries) figures.push_back(Text(Query(query)));
         for (const std::vector<std::string>& call : m_Scenario.calls) {
             std::vector<std::string> args = {"call", "--db", Db(), "--date", call[2], "--state"};
@@ -368,6 +369,26 @@ private:
         SqlConnection company;
         company.Open(Db(), false);
         return company.Query(sql);
+    }
+    // The rows less a key's first rows that hold nothing: what a document took back from a
+    // period nothing carries into reads as no row at all. A later row that holds nothing is
+    // kept, as it may hide what the periods before it carry.
+    static PeriodRows Held(const PeriodRow& declared, const PeriodRows& rows) {
+        const std::size_t keys = declared.keys.size();
+        const std::size_t figuresFrom = keys + declared.periods.size();
+        PeriodRows held;
+        for (const auto& row : rows) {
+            const bool sameKey =
+                !held.empty() && std::equal(row.begin(), row.begin() + keys, held.back().begin());
+            const bool empty = std::all_of(row.begin() + figuresFrom, row.end(), [](const auto& v) {
+                const auto* number = std::get_if<double>(&v);
+                const auto* integer = std::get_if<long long>(&v);
+                return (number && std::abs(*number) < 1e-9) || (integer && *integer == 0);
+            });
+            if (!sameKey && empty) continue;
+            held.push_back(row);
+        }
+        return held;
     }
     static std::string Text(const PeriodRows& rows) {
         std::ostringstream text;
