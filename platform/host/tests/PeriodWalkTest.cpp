@@ -481,12 +481,17 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
             for (auto it = s.oldYear.rbegin(); it != s.oldYear.rend(); ++it)
                 company.Enter(*it, lastOld, it->date);
             break;
-        case Ordering::BeforeTheYearIsOpened:
-            // In January, before the new year is opened, and saved again there unchanged.
+        case Ordering::BeforeTheYearIsOpened: {
+            // The last entered in January, before the new year is opened, and every one saved
+            // again there unchanged.
             for (const PeriodDocument& d : s.oldYear)
-                company.Edit(d, company.Enter(d, "2027-01-05", d.date), "2027-01-06",
-                             PeriodJson::object());
+                ids.push_back(
+                    company.Enter(d, &d == &s.oldYear.back() ? "2027-01-05" : d.date, d.date));
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                company.Edit(s.oldYear[i], ids[i], "2027-01-06", PeriodJson::object());
+            ids.clear();
             break;
+        }
         case Ordering::Moved:
             // The first entered on the last day of the month before and moved forward across
             // the month end; the last entered in the new year and moved back across the year end.
