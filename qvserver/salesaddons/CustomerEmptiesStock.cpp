@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "erp/core/HostEnums.h"
+#include "erp/inventory/StockYears.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TItemsStorageQty.h"
@@ -145,7 +146,14 @@ bool CustomerEmptiesStock::ControlloMagazzinoVuoti() {
         const TGrigliaVuotiDetail* row = m_Grid.GetVuotiDetail(i);
         if (!row) continue;
         erp::TUItemsStorageQty stock(m_Grid.m_pServerDocument);
-        if (FindStock(stock, row->Empty, true) == TableReader::NOT_FOUND) stock.UpdateRecord();
+        if (FindStock(stock, row->Empty, true) != TableReader::NOT_FOUND) continue;
+        // Made with what the periods before it carry, as the postings would make it: an empty
+        // row in a year not yet opened would hide the balance the year before closes with.
+        erp::TItemsStorageQty* record = stock.GetRecord();
+        const erp::TItemsStorageQty key = *record;
+        erp::StockYears(m_Grid.m_pServerDocument)
+            .StartCarried(*record, key, key.FiscalYear, key.FiscalPeriod);
+        stock.UpdateRecord();
     }
     return true;
 }
@@ -177,9 +185,10 @@ DataStr CustomerEmptiesStock::ControllaGiacenze() {
 
 // What the stored document moved in the balance the check reads (the container's, of the
 // customer and the storage now named, at the current period): what each line of its inventory
-// entries recorded as posted there, an entry of an earlier period of the year carrying into
-// this one, and the provisional moves of a save whose postings are still due. A document moved
-// to another customer or storage, or that posted nothing, moved nothing in it.
+// entries recorded as posted there, an entry of an earlier period, or of an earlier year,
+// carrying into this one (a December note saved again in January), and the provisional moves of a
+// save whose postings are still due. A document moved to another customer or storage, or that
+// posted nothing, moved nothing in it.
 double CustomerEmptiesStock::StoredMove(const DataStr& container) {
     const CompanyInfo* company = AfxGetCompanyInfo();
     const TGrigliaVuoti* testa = m_Grid.GetTestaVuoti();
@@ -205,7 +214,7 @@ double CustomerEmptiesStock::StoredMove(const DataStr& container) {
         DataInt entryYear;
         DataInt entryPeriod;
         if (!company->SetFiscalDataFromDate(entry.PostingDate, entryYear, entryPeriod) ||
-            int(entryYear) != year || int(entryPeriod) > period)
+            int(entryYear) > year || (int(entryYear) == year && int(entryPeriod) > period))
             continue;
         for (const int phase : {1, 2}) {
             const bool here =

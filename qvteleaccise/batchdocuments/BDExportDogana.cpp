@@ -294,7 +294,7 @@ void BDExportDogana::OnBatchExecute() {
         Rifiuta(_TB("Scegliere il periodo di riferimento.\n"));
         return;
     }
-    m_nAnno = m_ExportDate.Year();
+    m_nAnno = m_DataDa.Year();
 
     CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
@@ -311,7 +311,7 @@ void BDExportDogana::OnBatchExecute() {
         Esegui();
         // The files are written aside and synced on a thread of their own while the numbers are
         // written: the numbers are stored only once every file lies synced aside.
-        scritti = ScriviFile(files);
+        scritti = !m_bFallito && ScriviFile(files);
         if (scritti) {
             sincronizzati =
                 std::async(std::launch::async, [&files] { return SincronizzaFile(files); });

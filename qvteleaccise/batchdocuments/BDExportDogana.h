@@ -188,16 +188,18 @@ private:
     // when it has one. `protocollo` receives the protocol number.
     long NumeroRiga(const std::string& registro, const std::string& riferimento, long numero,
                     std::string& protocollo, bool& nuovo);
-    void ErroreProtocollo(const std::string& riferimento);
-    // A register's protocol row for the export year, read once a run; the lines given out
-    // are written back by SalvaProtocolli, inside the run's transaction.
+    // A register without its protocol for the year fails the run: nothing is numbered, no file
+    // is written.
+    void ErroreProtocollo(const std::string& riferimento, int anno);
+    // A register's protocol row for a year, read once a run; the lines given out are written
+    // back by SalvaProtocolli, inside the run's transaction.
     struct Protocollo {
         bool trovato = false;
         std::string numero;
         long riga = 0;
         long letta = 0;
     };
-    Protocollo& LeggiProtocollo(const std::string& registro);
+    Protocollo& LeggiProtocollo(const std::string& registro, int anno);
     // What the records write of a document's payment row.
     struct Pagamento {
         DataStr VerbalDoc;
@@ -280,7 +282,8 @@ private:
     DataLng m_RecordC_ret, m_RecordE_ret, m_RecordG_ret, m_RecordR_ret;
     DataLng m_TotaliRecord;
 
-    // State of a run.
+    // State of a run. The export year is the year of the period exported, whatever the date
+    // the run is made on: December's movements are numbered in December's register.
     int m_nAnno = 0;
     DataDate m_DataDa;
     DataDate m_DataA;
@@ -336,7 +339,7 @@ private:
     std::map<long, Pagamento> m_Versamenti;
     std::map<long, std::pair<long long, Pagamento>> m_VersamentiPeriodo;
     std::map<long, Testata> m_Testate;
-    std::map<std::string, Protocollo> m_Protocolli;
+    std::map<std::pair<std::string, int>, Protocollo> m_Protocolli;
     // The lines numbered in the walk (the row and its number), by the column that takes it.
     std::vector<std::pair<long long, long>> m_NumeriRegistro;
     std::vector<std::pair<long long, long>> m_NumeriScarico;

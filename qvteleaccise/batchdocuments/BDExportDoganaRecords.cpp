@@ -349,31 +349,35 @@ void BDExportDogana::Congela(const DataStr& inviato, long long rowId,
     record.SetFields(inviato.GetString(), {kCampoInserimento, kCampoNote});
 }
 
-void BDExportDogana::ErroreProtocollo(const std::string& riferimento) {
+void BDExportDogana::ErroreProtocollo(const std::string& riferimento, int anno) {
     const std::string testo = cwsprintf(
         _TB("ERRORE: Il registro %s, non ha il protocollo impostato per l'anno %s.\n").c_str(),
-        riferimento.c_str(), std::to_string(m_nAnno).c_str());
+        riferimento.c_str(), std::to_string(anno).c_str());
     AggiungiMessaggio(testo);
-    GetMessages()->Add(testo.substr(0, testo.size() - 1), CDiagnostic::TYPE_WARNING);
+    // A movement left out of the file would be taken as sent: the run fails whole, and says
+    // which protocol to enter.
+    GetMessages()->Add(testo.substr(0, testo.size() - 1), CDiagnostic::TYPE_ERROR);
+    m_bFallito = true;
 }
 
-BDExportDogana::Protocollo& BDExportDogana::LeggiProtocollo(const std::string& registro) {
-    const auto found = m_Protocolli.find(registro);
+BDExportDogana::Protocollo& BDExportDogana::LeggiProtocollo(const std::string& registro, int anno) {
+    const auto found = m_Protocolli.find({registro, anno});
     if (found != m_Protocolli.end()) return found->second;
     Protocollo protocollo;
-    if (m_pTUProtocollo->FindRecord(DataStr(registro), DataInt(m_nAnno)) == TableReader::FOUND) {
+    if (m_pTUProtocollo->FindRecord(DataStr(registro), DataInt(anno)) == TableReader::FOUND) {
         const excisetables::TProtocolliRegistro& riga = *m_pTUProtocollo->GetRecord();
         protocollo.trovato = true;
         protocollo.numero = riga.ProtocolNo.GetString();
         protocollo.riga = protocollo.letta = riga.RegisterLine;
     }
-    return m_Protocolli.emplace(registro, protocollo).first->second;
+    return m_Protocolli.emplace(std::make_pair(registro, anno), protocollo).first->second;
 }
 
 void BDExportDogana::SalvaProtocolli() {
-    for (const auto& [registro, protocollo] : m_Protocolli) {
+    for (const auto& [chiave, protocollo] : m_Protocolli) {
         if (!protocollo.trovato || protocollo.riga == protocollo.letta) continue;
-        if (m_pTUProtocollo->FindRecord(DataStr(registro), DataInt(m_nAnno)) != TableReader::FOUND)
+        if (m_pTUProtocollo->FindRecord(DataStr(chiave.first), DataInt(chiave.second)) !=
+            TableReader::FOUND)
             continue;
         m_pTUProtocollo->GetRecord()->RegisterLine = static_cast<std::int32_t>(protocollo.riga);
         m_pTUProtocollo->UpdateRecord();
@@ -384,9 +388,9 @@ void BDExportDogana::SalvaProtocolli() {
 long BDExportDogana::NumeroRiga(const std::string& registro, const std::string& riferimento,
                                 long numero, std::string& protocollo, bool& nuovo) {
     nuovo = false;
-    Protocollo& riga = LeggiProtocollo(registro);
+    Protocollo& riga = LeggiProtocollo(registro, m_nAnno);
     if (!riga.trovato) {
-        ErroreProtocollo(riferimento);
+        ErroreProtocollo(riferimento, m_nAnno);
         return 0;
     }
     protocollo = riga.numero;
@@ -624,9 +628,12 @@ void BDExportDogana::Giacenza(const excisetables::TRegistri& registro, const Dat
 
 bool BDExportDogana::Set_FileRecord_Giacenza(const excisetables::TRegistri& registro,
                                              const DataDate& date, AlcoppRecord& record) {
-    const Protocollo& riga = LeggiProtocollo(registro.RegisterType);
+    // Filed under the year of its own date: the stock of 31 December, sent in January, is the
+    // old year's.
+    const int anno = date.Year();
+    const Protocollo& riga = LeggiProtocollo(registro.RegisterType, anno);
     if (!riga.trovato) {
-        ErroreProtocollo(registro.RegisterRef);
+        ErroreProtocollo(registro.RegisterRef, anno);
         return false;
     }
     const std::string protocollo = riga.numero;
@@ -635,7 +642,7 @@ bool BDExportDogana::Set_FileRecord_Giacenza(const excisetables::TRegistri& regi
     record.Add("I")
         .Add(registro.RegisterRef.GetString())
         .Add(m_pDefault->OfficeCode.GetString())
-        .AddInteger(m_nAnno)
+        .AddInteger(anno)
         .Add(protocollo)
         .AddEmpty(2)
         .Add(kZeroLitri)

@@ -331,13 +331,23 @@ std::vector<FieldRange> Ranges() {
     return ranges;
 }
 
+// A register numbers its lines within a year, from the protocol row of that year: a movement
+// takes its number in the register of its own date's year, and a year's numbering carries
+// nothing from the one before.
+std::vector<PeriodRow> Periods() {
+    return {PeriodRow::Of("QV_RegisterProtocol", PeriodRow::Period::Year)
+                .Keys({"RegisterType"})
+                .Periods({"FiscalYear"})};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9, References, Ranges}) {}
+        : TableLibraryInterface(
+              {CatalogEntries, HotLinks, AddOnFields, 9, References, Ranges, nullptr, Periods}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

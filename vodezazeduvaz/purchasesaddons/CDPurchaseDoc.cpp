@@ -8,6 +8,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
+#include "erp/inventory/StockYears.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/items/TItemsComparableUoM.h"
@@ -422,13 +423,15 @@ bool CDPurchaseDoc::ControlloMagazzinoVuoti() {
         if (stock.FindRecord(m_FiscalYear, m_FiscalPeriod, row->Empty, m_EmptyStorage, type,
                              supplier, true) != TableReader::NOT_FOUND)
             continue;
-        erp::TItemsStorageQty* record = stock.GetRecord();
-        record->FiscalYear = m_FiscalYear;
-        record->FiscalPeriod = m_FiscalPeriod;
-        record->Item = row->Empty;
-        record->Storage = m_EmptyStorage;
-        record->SpecificatorType = type;
-        record->Specificator = supplier;
+        // Made with what the periods before it carry: an empty row in a year not yet opened
+        // would hide the balance the year before closes with.
+        erp::TItemsStorageQty key;
+        key.Item = row->Empty;
+        key.Storage = m_EmptyStorage;
+        key.SpecificatorType = type;
+        key.Specificator = supplier;
+        erp::StockYears(m_pServerDocument)
+            .StartCarried(*stock.GetRecord(), key, m_FiscalYear, m_FiscalPeriod);
         stock.UpdateRecord();
     }
     return true;

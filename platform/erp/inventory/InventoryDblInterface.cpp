@@ -53,9 +53,20 @@ public:
     }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        return RegisterHostTables<TInventoryEntries, TInventoryEntriesDetail, TInventoryReasons,
-                                  TItemsStorageQty, TLots, TLotsStoragesQty>(
-            connection, text, library, kinds::InventoryReferences(), kinds::InventoryRanges());
+        const bool ok =
+            RegisterHostTables<TInventoryEntries, TInventoryEntriesDetail, TInventoryReasons,
+                               TItemsStorageQty, TLots, TLotsStoragesQty>(
+                connection, text, library, kinds::InventoryReferences(), kinds::InventoryRanges());
+        // Stock, a customer's crates among it, is kept per fiscal period, each opening with the
+        // balance the period before closes with (StockYears).
+        if (ok)
+            DeclarePeriodRows(
+                connection,
+                {PeriodRow::Of(TItemsStorageQty::GetStaticName(), PeriodRow::Period::Month)
+                     .Keys({"Item", "Storage", "SpecificatorType", "Specificator"})
+                     .Periods({"FiscalYear", "FiscalPeriod"})
+                     .Carries({"OpeningQty", "InventoryQty"})});
+        return ok;
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(*this, library, {{"InventoryReasons", RUNTIME_CLASS(HKLInventoryReasons)}});

@@ -47,11 +47,7 @@ bool InventoryStockPosting::KeyOf(const TInventoryEntries& entry, int phase, con
 }
 
 double InventoryStockPosting::CarryIn(const StockKey& key) {
-    for (int period = key.period - 1; period >= 1; --period)
-        if (m_pReader->FindRecord(key.year, DataInt(period), key.item, key.storage,
-                                  key.specificatorType, key.specificator) == TableReader::FOUND)
-            return StockYears::BalanceOf(*m_pReader->GetRecord());
-    return m_pYears->ClosingBefore(BalanceKey(key), key.year);
+    return m_pYears->OpeningOf(BalanceKey(key), key.year, key.period);
 }
 
 TItemsStorageQty InventoryStockPosting::BalanceKey(const StockKey& key) {

@@ -1,7 +1,6 @@
 #include "erp/inventory/StockYears.h"
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -69,6 +68,27 @@ double StockYears::ClosingBefore(const TItemsStorageQty& key, int year) const {
     return closing;
 }
 
+double StockYears::OpeningOf(const TItemsStorageQty& key, int year, int period) const {
+    TItemsStorageQty row;
+    SqlTable table(&row, Session());
+    table.Open();
+    table.SelectAll();
+    FilterOnBalanceKey(table, row, key);
+    table.AddFilterKey(row.FiscalYear, "K5", DataInt(year));
+    table.AddFilterKey(row.FiscalPeriod, "K6", DataInt(period), "<");
+    table.AddSortColumn(row.FiscalPeriod, true);
+    table.Query();
+    const bool found = !table.IsEOF();
+    const double opening = found ? BalanceOf(row) : 0.0;
+    table.Close();
+    return found ? opening : ClosingBefore(key, year);
+}
+
+void StockYears::StartCarried(TItemsStorageQty& row, const TItemsStorageQty& key, int year,
+                              int period) const {
+    StartRow(row, key, year, period, OpeningOf(key, year, period));
+}
+
 std::vector<StockYears::LaterYear> StockYears::YearsAfter(const TItemsStorageQty& key,
                                                           int year) const {
     std::map<int, bool> years;
@@ -97,17 +117,9 @@ std::vector<StockYears::LaterYear> StockYears::YearsAfter(const TItemsStorageQty
 }
 
 int StockYears::CarryInto(int year) {
-    TItemsStorageQty row;
-    std::set<std::string> held;
-    SqlTable inYear(&row, Session());
-    inYear.Open();
-    inYear.SelectAll();
-    inYear.AddFilterKey(row.FiscalYear, "P1", DataInt(year));
-    for (inYear.Query(); !inYear.IsEOF(); inYear.MoveNext()) held.insert(BalanceKeyOf(row));
-    inYear.Close();
-
     // Each key's latest row before the year is the first of its group.
-    std::vector<std::pair<TItemsStorageQty, double>> carried;
+    TItemsStorageQty row;
+    std::vector<TItemsStorageQty> carried;
     SqlTable before(&row, Session());
     before.Open();
     before.SelectAll();
@@ -123,18 +135,18 @@ int StockYears::CarryInto(int year) {
         const std::string key = BalanceKeyOf(row);
         if (key == last) continue;
         last = key;
-        const double closing = BalanceOf(row);
-        if (held.count(key) || DataQty(closing).IsEmpty()) continue;
-        carried.emplace_back(row, closing);
+        if (!DataQty(BalanceOf(row)).IsEmpty()) carried.push_back(row);
     }
     before.Close();
 
     TUItemsStorageQty updater(m_pDocument);
-    for (const auto& [key, closing] : carried)
+    for (const TItemsStorageQty& key : carried)
         for (int period = 1; period <= FiscalCalendar::PeriodsPerYear; ++period) {
-            updater.FindRecord(DataInt(year), DataInt(period), key.Item, key.Storage,
-                               key.SpecificatorType, key.Specificator, false);
-            StartRow(*updater.GetRecord(), key, year, period, closing);
+            if (updater.FindRecord(DataInt(year), DataInt(period), key.Item, key.Storage,
+                                   key.SpecificatorType, key.Specificator,
+                                   false) == TableReader::FOUND)
+                continue;
+            StartCarried(*updater.GetRecord(), key, year, period);
             updater.UpdateRecord();
         }
     return static_cast<int>(carried.size());

@@ -27,11 +27,20 @@ public:
     // The balance the latest year before `year` that holds the key (item, storage and
     // specificator of `key`) closed with; 0 when none does.
     double ClosingBefore(const TItemsStorageQty& key, int year) const;
+    // What the key's row of the period opens with: the balance of its latest earlier period in
+    // the year, or the one the year before closed with. Every road that makes a row of the key
+    // starts it so (StartCarried): a row is never made empty where a balance is carried.
+    double OpeningOf(const TItemsStorageQty& key, int year, int period) const;
+    // `row` becomes a new row of the key for the period, opening with what is carried into it.
+    void StartCarried(TItemsStorageQty& row, const TItemsStorageQty& key, int year,
+                      int period) const;
     // The years after `year` that a change of the key's balance in it runs into, in order:
     // the fiscal years the company opened after it and those that already hold the key.
     std::vector<LaterYear> YearsAfter(const TItemsStorageQty& key, int year) const;
-    // Opens `year`: every key that an earlier year closed with a balance, and that `year`
-    // holds no row of yet, starts each of its periods with that balance. The rows written.
+    // Opens `year`: every key that an earlier year closed with a balance starts each period
+    // of it that holds no row of the key yet with what the period before carries (a row made
+    // before the year was opened, as a save made early in January does, already carries its
+    // own). The keys carried.
     int CarryInto(int year);
     // Takes back what CarryInto wrote in `year`: its rows that nothing moved.
     void RemoveCarried(int year);

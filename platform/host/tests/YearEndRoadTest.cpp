@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
@@ -20,6 +22,7 @@
 #include "tboledb/SqlConnection.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -28,6 +31,8 @@ using YearEndWords = std::vector<std::string>;
 using namespace host_documents;
 
 constexpr const char* kFiscalYears = "ERP.Company.Documents.FiscalYears";
+const YearEndWords kEntries = {"doc", "ERP.Inventory.Documents.InventoryEntries"};
+const YearEndWords kCustomsRun = {"run", "Calicore.QVTeleAccise.BatchDocuments.ExportDogana"};
 
 class YearEndRoadTest : public ::testing::Test {
 protected:
@@ -104,6 +109,77 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return YearEndJson::parse(run.out)["result"].get<double>();
     }
+    static YearEndJson Protocol(int year, const char* number) {
+        return YearEndJson{
+            {"AnnoFiscale", std::to_string(year)}, {"NrProtocollo", number}, {"RigaRegistro", 0}};
+    }
+    // An inventory entry that moves `quantity` tax stamps from number `from`.
+    static YearEndJson StampEntry(int quantity, int from) {
+        return YearEndJson{{"header",
+                            {{"ERP_InventoryEntries_Reason", "STA"},
+                             {"ERP_InventoryEntries_StoragePhase1", "SEDE"}}},
+                           {"lines",
+                            {{{"Item", "BIRRA66"},
+                              {"Qty", quantity},
+                              {"da contrassegno", from},
+                              {"serie contrassegno", "A"}}}}};
+    }
+    // The stamp register X with its protocol of 2026, BIRRA66 stamped, the reason STA that
+    // moves stamps, and the customs file's parameters (a daily export into the test's folder).
+    void StampRegister() const {
+        ASSERT_NO_FATAL_FAILURE(Enter({
+            {"2026-03-10",
+             {"doc", kUnitsOfMeasure},
+             {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LA"}}}}},
+            {"2026-03-10",
+             {"doc", kUnitsOfMeasure},
+             {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LI"}}}}},
+            {"2026-03-10",
+             {"doc", "ERP.Company.Documents.Company"},
+             {{"header",
+               {{"ERP_Company_CompanyName", "Bevande Srl"},
+                {"ERP_Company_VATNumber", "01234567890"}}}}},
+            {"2026-03-10",
+             {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
+             {{"header", {{"QV_StripType_TypeCode", "T1"}}}}},
+            {"2026-03-10",
+             {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
+             {{"header", {{"QV_StripCuts_CutCode", "C1"}}}}},
+            {"2026-03-10",
+             {"doc", kItems, "--key", "Item=BIRRA66"},
+             {{"header",
+               {{"QV_InlandDutyItems_IsInlandDuty", true},
+                {"QV_InlandDutyItems_Export", true},
+                {"QV_InlandDutyItems_StripType", "T1"},
+                {"QV_InlandDutyItems_StripCut", "C1"}}}}},
+            {"2026-03-10",
+             {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
+             {{"header", {{"QV_Register_RegisterType", "X"}, {"QV_Register_RegisterRef", "REGX"}}},
+              {"lines", {Protocol(2026, "P-26")}}}},
+            {"2026-03-10",
+             {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
+             {{"header", {{"QV_StripReason_Reason", "VC"}}}}},
+            {"2026-03-10",
+             {"doc", "ERP.Inventory.Documents.InventoryReasons"},
+             {{"header",
+               {{"ERP_InventoryReasons_Reason", "STA"},
+                {"ERP_InventoryReasons_Description", "Contrassegni"},
+                {"QV_InlandDutyReason_UseRegister", true},
+                {"QV_InlandDutyReason_RegisterDischarge", true},
+                {"QV_InlandDutyReason_RegisterType", "X"},
+                {"QV_InlandDutyReason_StripReason", "VC"}}}}},
+            {"2026-03-10",
+             {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
+             {{"header",
+               {{"QV_TeleAcciseDefault_OfficeCode", "ITUF1234"},
+                {"QV_TeleAcciseDefault_CodeUA", "UA01"},
+                {"QV_TeleAcciseDefault_BranchProgressive", "1"},
+                {"QV_TeleAcciseDefault_DutyRepository", "IT00DEP00001"},
+                {"QV_TeleAcciseDefault_AnhydrousUM", "LA"},
+                {"QV_TeleAcciseDefault_HydrateUM", "LI"},
+                {"QV_TeleAcciseDefault_PathFile", m_Folder.Path().string()}}}}},
+        }));
+    }
     // Steps that must succeed, each on its date.
     void Enter(const std::vector<std::tuple<std::string, YearEndWords, YearEndJson>>& steps) const {
         for (const auto& [date, args, json] : steps) {
@@ -168,6 +244,50 @@ TEST_F(YearEndRoadTest, CratesAndStockReadAcrossTheYearEndAsOneContinuousYear) {
     EXPECT_EQ(ListedByTheReturnBatch("2027-01-02"), crates + 1);
 }
 
+// December's documents entered and saved again in early January, before 2027 is opened, are
+// ordinary work: they keep the balance the old year closes with, a return of December saved
+// again unchanged is within the stock it took back from, and opening the year later carries
+// the right balance into every period.
+TEST_F(YearEndRoadTest, DecembersDocumentsSavedInJanuaryBeforeTheYearIsOpenedKeepTheBalance) {
+    const double crates = Balance(2026, 12);
+    ASSERT_NE(Note("2026-12-30", 6), 0);
+    const auto december = [](const char* reason, int packs) {
+        return YearEndJson{{"header",
+                            {{"ERP_SaleDoc_CustSupp", "BAR01"},
+                             {"ERP_SaleDoc_InventoryReason", reason},
+                             {"ERP_SaleDoc_DocumentDate", "2026-12-31"}}},
+                           {"lines", {{{"Item", "BIRRA66"}, {"Packs", packs}}}}};
+    };
+    ASSERT_NO_FATAL_FAILURE(Enter({{"2026-12-31",
+                                    {"doc", kParameters, "--key", "Default_Id=1"},
+                                    {{"header", {{"QV_SaleDefault_PostBookInvReturn", true}}}}}}));
+    const ProgramRun back = Calicore({"doc", kReturns}, "2027-01-05", december("RESC", 3));
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    const std::string key =
+        "SaleDocId=" +
+        std::to_string(YearEndJson::parse(back.out)["record"]["SaleDocId"].get<long long>());
+    EXPECT_EQ(Balance(2026, 12), crates + 3);
+    EXPECT_EQ(Balance(2027, 1), crates + 3);
+    // Saved again unchanged, refused on a return above the stock, then with a warning alone.
+    ProgramRun again =
+        Calicore({"doc", kReturns, "--key", key}, "2027-01-06", YearEndJson::object());
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    ASSERT_NO_FATAL_FAILURE(Enter({{"2027-01-06",
+                                    {"doc", kParameters, "--key", "Default_Id=1"},
+                                    {{"header", {{"QV_SaleDefault_PostBookInvReturn", false}}}}}}));
+    again = Calicore({"doc", kReturns, "--key", key}, "2027-01-06", YearEndJson::object());
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_THAT(again.out, Not(HasSubstr("superiore alla giacenza")));
+    // A December note entered in January too.
+    ASSERT_EQ(Calicore({"doc", kDeliveryNotes}, "2027-01-07", december("VEN", 1)).exitCode, 0);
+    ASSERT_NO_FATAL_FAILURE(OpenYear(2027));
+    for (const int period : {1, 2, 6, 12}) {
+        SCOPED_TRACE(period);
+        EXPECT_EQ(Balance(2027, period), crates + 4);
+    }
+    EXPECT_EQ(ListedByTheReturnBatch("2027-01-08"), crates + 4);
+}
+
 // A year opened by mistake, that only carries what the one before closed with, is deleted with
 // what its opening carried; one whose stock moved is kept.
 TEST_F(YearEndRoadTest, AYearThatOnlyCarriesIsDeletedWithItsBalancesAndAMovedOneIsKept) {
@@ -190,83 +310,18 @@ TEST_F(YearEndRoadTest, AYearThatOnlyCarriesIsDeletedWithItsBalancesAndAMovedOne
 // December one keeps its number in 2026. The stamps moved read from 1 January of the date's
 // fiscal year, as the register's yearly inventory starts them.
 TEST_F(YearEndRoadTest, TheStampRegisterNumbersAndCountsEachYearFromItsProtocol) {
-    const auto protocol = [](int year, const char* number) {
-        return YearEndJson{
-            {"AnnoFiscale", std::to_string(year)}, {"NrProtocollo", number}, {"RigaRegistro", 0}};
-    };
-    const auto entry = [](int quantity, int from) {
-        return YearEndJson{{"header",
-                            {{"ERP_InventoryEntries_Reason", "STA"},
-                             {"ERP_InventoryEntries_StoragePhase1", "SEDE"}}},
-                           {"lines",
-                            {{{"Item", "BIRRA66"},
-                              {"Qty", quantity},
-                              {"da contrassegno", from},
-                              {"serie contrassegno", "A"}}}}};
-    };
-    const YearEndWords entries = {"doc", "ERP.Inventory.Documents.InventoryEntries"};
-    const YearEndWords customsRun = {"run", "Calicore.QVTeleAccise.BatchDocuments.ExportDogana"};
+    ASSERT_NO_FATAL_FAILURE(StampRegister());
     ASSERT_NO_FATAL_FAILURE(Enter({
-        {"2026-03-10",
-         {"doc", kUnitsOfMeasure},
-         {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LA"}}}}},
-        {"2026-03-10",
-         {"doc", kUnitsOfMeasure},
-         {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LI"}}}}},
-        {"2026-03-10",
-         {"doc", "ERP.Company.Documents.Company"},
-         {{"header",
-           {{"ERP_Company_CompanyName", "Bevande Srl"},
-            {"ERP_Company_VATNumber", "01234567890"}}}}},
-        {"2026-03-10",
-         {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
-         {{"header", {{"QV_StripType_TypeCode", "T1"}}}}},
-        {"2026-03-10",
-         {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
-         {{"header", {{"QV_StripCuts_CutCode", "C1"}}}}},
-        {"2026-03-10",
-         {"doc", kItems, "--key", "Item=BIRRA66"},
-         {{"header",
-           {{"QV_InlandDutyItems_IsInlandDuty", true},
-            {"QV_InlandDutyItems_Export", true},
-            {"QV_InlandDutyItems_StripType", "T1"},
-            {"QV_InlandDutyItems_StripCut", "C1"}}}}},
-        {"2026-03-10",
-         {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
-         {{"header", {{"QV_Register_RegisterType", "X"}, {"QV_Register_RegisterRef", "REGX"}}},
-          {"lines", {protocol(2026, "P-26")}}}},
-        {"2026-03-10",
-         {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
-         {{"header", {{"QV_StripReason_Reason", "VC"}}}}},
-        {"2026-03-10",
-         {"doc", "ERP.Inventory.Documents.InventoryReasons"},
-         {{"header",
-           {{"ERP_InventoryReasons_Reason", "STA"},
-            {"ERP_InventoryReasons_Description", "Contrassegni"},
-            {"QV_InlandDutyReason_UseRegister", true},
-            {"QV_InlandDutyReason_RegisterDischarge", true},
-            {"QV_InlandDutyReason_RegisterType", "X"},
-            {"QV_InlandDutyReason_StripReason", "VC"}}}}},
-        {"2026-03-10",
-         {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
-         {{"header",
-           {{"QV_TeleAcciseDefault_OfficeCode", "ITUF1234"},
-            {"QV_TeleAcciseDefault_CodeUA", "UA01"},
-            {"QV_TeleAcciseDefault_BranchProgressive", "1"},
-            {"QV_TeleAcciseDefault_DutyRepository", "IT00DEP00001"},
-            {"QV_TeleAcciseDefault_AnhydrousUM", "LA"},
-            {"QV_TeleAcciseDefault_HydrateUM", "LI"},
-            {"QV_TeleAcciseDefault_PathFile", m_Folder.Path().string()}}}}},
-        {"2026-12-31", entries, entry(12, 1001)},
-        {"2026-12-31", customsRun, YearEndJson::object()},
+        {"2026-12-31", kEntries, StampEntry(12, 1001)},
+        {"2026-12-31", kCustomsRun, YearEndJson::object()},
     }));
     ASSERT_NO_FATAL_FAILURE(OpenYear(2027));
     ASSERT_NO_FATAL_FAILURE(Enter({
         {"2027-01-02",
          {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri", "--key", "RegisterType=X"},
-         {{"lines", {protocol(2027, "P-27")}}}},
-        {"2027-01-02", entries, entry(5, 1013)},
-        {"2027-01-02", customsRun, YearEndJson::object()},
+         {{"lines", {Protocol(2027, "P-27")}}}},
+        {"2027-01-02", kEntries, StampEntry(5, 1013)},
+        {"2027-01-02", kCustomsRun, YearEndJson::object()},
     }));
     EXPECT_EQ(Query("SELECT e.PostingDate, d.Qty, d.QV_RegisterLine FROM "
                     "ERP_InventoryEntriesDetail d JOIN ERP_InventoryEntries e ON e.EntryId = "
@@ -279,6 +334,83 @@ TEST_F(YearEndRoadTest, TheStampRegisterNumbersAndCountsEachYearFromItsProtocol)
     const char* stamps = "__QVTeleAccise_RitornaContrassegniAllaData";
     EXPECT_EQ(ExciseFigure(stamps, "2026-12-31", "T1", "C1"), -12.0);
     EXPECT_EQ(ExciseFigure(stamps, "2027-01-02", "T1", "C1"), -5.0);
+}
+
+// A customs run numbers each movement in the register of the period it sends. The January run
+// made before the new year's protocol is entered fails, naming it, and leaves no file; the
+// December run made in January numbers December's lines in 2026's register, and sent again they
+// keep their numbers; the stock of 31 December sent in January is filed under 2026.
+TEST_F(YearEndRoadTest, ACustomsRunFilesItsMovementsUnderTheYearOfThePeriodItSends) {
+    ASSERT_NO_FATAL_FAILURE(StampRegister());
+    ASSERT_NO_FATAL_FAILURE(Enter({
+        {"2026-03-10",
+         {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
+         {{"header", {{"QV_Register_RegisterType", "B"}, {"QV_Register_RegisterRef", "REGB"}}},
+          {"lines", {Protocol(2026, "P-B26")}}}},
+        {"2026-03-10",
+         {"doc", "Calicore.QVTeleAccise.Documents.Periodi"},
+         {{"header", {{"QV_Period_Period", "12"}, {"QV_Period_Description", "Dicembre"}}}}},
+        {"2026-12-10", kEntries, StampEntry(4, 1001)},
+        {"2026-12-31", kEntries, StampEntry(12, 1005)},
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenYear(2027));
+    ASSERT_NO_FATAL_FAILURE(Enter({{"2027-01-02", kEntries, StampEntry(5, 1017)}}));
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Folder.Path()))
+            if (entry.path().filename().string().rfind("UA01", 0) == 0)
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    const auto numbers = [&] {
+        return Query(
+            "SELECT d.QV_RegisterLine FROM ERP_InventoryEntriesDetail d JOIN "
+            "ERP_InventoryEntries e ON e.EntryId = d.EntryId WHERE e.Reason = 'STA' "
+            "ORDER BY e.PostingDate");
+    };
+
+    ProgramRun run = Calicore(kCustomsRun, "2027-01-02", YearEndJson::object());
+    EXPECT_NE(run.exitCode, 0) << run.out;
+    EXPECT_THAT(
+        run.err,
+        HasSubstr("ERRORE: Il registro X, non ha il protocollo impostato per l'anno 2027."));
+    EXPECT_THAT(files(), ::testing::IsEmpty());
+    EXPECT_EQ(numbers(), (std::vector<std::vector<DbValue>>{{0LL}, {0LL}, {0LL}}));
+
+    ASSERT_NO_FATAL_FAILURE(Enter({
+        {"2027-01-02",
+         {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri", "--key", "RegisterType=X"},
+         {{"lines", {Protocol(2027, "P-27")}}}},
+        {"2027-01-02", kCustomsRun, YearEndJson::object()},
+        {"2027-01-05",
+         {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault", "--key", "Default_Id=CHIAVE"},
+         {{"header", {{"QV_TeleAcciseDefault_MonthlyExport", true}}}}},
+    }));
+    const YearEndJson december = {{"header", {{"AnnoRif", 2026}, {"PeriodoRif", "12"}}}};
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        run = Calicore(kCustomsRun, "2027-01-05", december);
+        ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+        EXPECT_EQ(numbers(), (std::vector<std::vector<DbValue>>{{1LL}, {2LL}, {1LL}}));
+        EXPECT_EQ(Query("SELECT FiscalYear, RegisterLine FROM QV_RegisterProtocol WHERE "
+                        "RegisterType = 'X' ORDER BY FiscalYear"),
+                  (std::vector<std::vector<DbValue>>{{2026LL, 2LL}, {2027LL, 1LL}}));
+    }
+    std::ifstream sent(m_Folder.Path() / "UA010105.C01");
+    const std::string file((std::istreambuf_iterator<char>(sent)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_THAT(file, HasSubstr("\t2026\tP-26\t1\t"));
+    EXPECT_THAT(file, HasSubstr("\t2026\tP-26\t2\t"));
+
+    // The stock at 31 December, sent in January.
+    YearEndJson stock = december;
+    stock["header"]["OnlyGiacenza"] = true;
+    run = Calicore(kCustomsRun, "2027-01-05", stock);
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    std::ifstream stockSent(m_Folder.Path() / "UA010105.C01");
+    const std::string stockFile((std::istreambuf_iterator<char>(stockSent)),
+                                std::istreambuf_iterator<char>());
+    EXPECT_THAT(stockFile, HasSubstr("20261231CI\tREGB\tITUF1234\t2026\tP-B26\t"));
 }
 
 // A lot initialised on 2 January takes the stock the item holds across the year end and the

@@ -4,6 +4,7 @@
 
 #include "ExportFixture.h"
 #include "qvteleaccise/batchdocuments/ExciseBatchesIds.h"
+#include "tbgeneric/CMessages.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CCommandBus.h"
@@ -110,22 +111,30 @@ TEST_F(ExportDoganaTest, CancellationRunMarksEveryRecordButStockAndCountsApart) 
     }
 }
 
-TEST_F(ExportDoganaTest, RegisterWithoutProtocolLeavesItsMovementsOutButNotTheirExcise) {
+// A movement left out of the file would be taken as sent: a register without its protocol for
+// the year fails the run whole, saying so for each record it could not number, and nothing is
+// numbered or written.
+TEST_F(ExportDoganaTest, ARegisterWithoutItsProtocolFailsTheRunWholeAndWritesNothing) {
     Giornata();
     Rows("DELETE FROM QV_RegisterProtocol WHERE RegisterType = 'D'");
+    const std::string numbered =
+        "SELECT Document_Id, Line, RegisterLine, DischargeLine FROM QV_InlandDutyDoc ORDER BY "
+        "Document_Id, Line";
+    const auto before = Rows(numbered);
     BDExportDogana* document = Open();
     ASSERT_NE(document, nullptr);
     Run(document);
     const std::string messages = Messages(document);
     const std::string error =
         "ERRORE: Il registro REGD, non ha il protocollo impostato per l'anno 2026.\n";
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n') >= 2, true);
     EXPECT_NE(messages.find(error + error), std::string::npos) << messages;
-    EXPECT_EQ(document->GetRecordC(), 2);
-    const std::string file = ReadFile(folder / "UA010305.C01");
-    EXPECT_NE(file.find("\t55.50\tT1\t"), std::string::npos);
-    EXPECT_NE(file.find("\t-3.20\tT2\t"), std::string::npos);
-    EXPECT_EQ(Number("SELECT RegisterLine FROM QV_InlandDutyDoc WHERE Document_Id = 3"), 0);
+    bool failed = false;
+    for (const auto& message : document->GetMessages()->GetMessages())
+        failed |= message.type == CMessages::MSG_ERROR &&
+                  message.text == error.substr(0, error.size() - 1);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(Rows(numbered), before);
 }
 
 TEST_F(ExportDoganaTest, EmptyDayLeavesAnEmptyFileAndOneCOneEGivesHeaderFourAgainstThree) {

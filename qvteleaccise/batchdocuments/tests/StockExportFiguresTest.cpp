@@ -51,8 +51,8 @@ protected:
 
 // Charged: 80 bottles in June (2 litres), 320 in December (8), 40 in January 2027 (1). The stock
 // at 30 November, sent on 20 December, is June's 2 litres; the stock at 31 December, sent on 10
-// January, is the year 2026's 10 litres, not the 0 of 2027 up to the day before it began. The
-// year and protocol fields stay the export's.
+// January, is the year 2026's 10 litres, not the 0 of 2027 up to the day before it began, and is
+// filed under 2026 with that year's protocol, as the stock of the year it closes.
 TEST_F(StockExportFiguresTest, TheStockAtADateSumsThatDatesFiscalYear) {
     ASSERT_NO_FATAL_FAILURE(StockCompany());
     ASSERT_NO_FATAL_FAILURE(Bill("2026-06-01", 80));
@@ -67,7 +67,7 @@ TEST_F(StockExportFiguresTest, TheStockAtADateSumsThatDatesFiscalYear) {
         {"2026-12-20", "UA011220.C01",
          "20261130CI\tREGB\tITUF1234\t2026\tP-B\t\t\t0.00000\t2.00000\t"},
         {"2027-01-10", "UA010110.C01",
-         "20261231CI\tREGB\tITUF1234\t2027\tP-B7\t\t\t0.00000\t10.00000\t"},
+         "20261231CI\tREGB\tITUF1234\t2026\tP-B\t\t\t0.00000\t10.00000\t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.runDate);
