@@ -129,31 +129,12 @@ const Company& Soaked() {
         };
         const std::vector<Command> supplier = RoadCompanies::IntraEUSupplier();
         masters.insert(masters.end(), supplier.begin(), supplier.end());
+        const std::vector<Command> empties = RoadCompanies::DemoPurchaseEmpties("3.5", true);
+        masters.insert(masters.end(), empties.begin(), empties.end());
         masters.insert(
             masters.end(),
-            {{"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
-             "QV_PurchaseDefault_EmptyStorage": "VUOTI",
-             "QV_PurchaseDefault_PacksUoMMoviment": true,
-             "QV_PurchaseDefault_ContextDelivery": true, "QV_PurchaseDefault_ContextReturn": true,
-             "QV_PurchaseDefault_DeliveryReason": "CONSV",
-             "QV_PurchaseDefault_ReturnReason": "RESV",
-             "QV_PurchaseDefault_InlandDutyItem": "DUTY",
-             "QV_PurchaseDefault_InlandDutyTemplate": "INTRA"}})"},
-             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
-             "ERP_ItemSuppliers_Item": "CASSA12", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO",
-             "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 3.5,
-             "QV_PurchaseEmpty_IsDeposit": true}})"},
-             {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BIRRA66&Supplier=BIRRIFICIO'",
-              R"({"grid": "AssociazioneVuoti", "lines": [{"UoM": "CS", "Vuoto": "CASSA12"}]})"},
-             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+            {{"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
              "ERP_ItemSuppliers_Item": "BIRRA66", "ERP_ItemSuppliers_Supplier": "EU"}})"},
-             {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
-             "QV_Register_RegisterType": "B", "QV_Register_RegisterRef": "REGB",
-             "QV_Register_FiscalPosition": 459866112},
-             "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-B", "RigaRegistro": 0}]})"},
-             {"doc ERP.Inventory.Documents.InventoryReasons --key Reason=ACQ", R"({"header": {
-             "QV_InlandDutyReason_UseRegister": true, "QV_InlandDutyReason_RegisterCharge": true,
-             "QV_InlandDutyReason_RegisterType": "B"}})"},
              {std::string(kItems), R"({"header": {"ERP_Item_Item": "CAUZIONE",
              "ERP_Item_Description": "Cauzione vuoti", "ERP_Item_BaseUoM": "NR"}})"},
              {"doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
