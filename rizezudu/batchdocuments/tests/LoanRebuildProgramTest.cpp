@@ -140,11 +140,10 @@ protected:
 TEST_F(LoanRebuildProgramTest, MovementsAreRebuiltFromTheLoanEntriesAndSalesStay) {
     ASSERT_NO_FATAL_FAILURE(Masters());
     ASSERT_NO_FATAL_FAILURE(Entries());
-    // Notes of the entry and of a line, which the movements quote as the entry's save does;
-    // and a delivery to another branch that lends nothing, which opens no plants there.
-    ProgramRun run = Doc("ERP.Inventory.Documents.InventoryEntries --key EntryId=1", R"({
-        "header": {"ERP_InventoryEntries_Notes": "consegna"},
-        "lines": [{"row": 2, "Notes": "al banco"}]})");
+    // The entry's notes, which its movements quote as the entry's save does; and a delivery to
+    // another branch that lends nothing, which opens no plants there.
+    ProgramRun run = Doc("ERP.Inventory.Documents.InventoryEntries --key EntryId=1",
+                         R"({"header": {"ERP_InventoryEntries_Notes": "consegna"}})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     run = Doc("ERP.CustomersSuppliers.Documents.Customers --key CustSupp=C001",
               R"({"lines": [{"Branch": "03", "CompanyName": "Stazione"}]})");
@@ -159,7 +158,7 @@ TEST_F(LoanRebuildProgramTest, MovementsAreRebuiltFromTheLoanEntriesAndSalesStay
         "lines": [{"Item": "BANCO", "Qty": 1}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Rows before = Movements();
-    ASSERT_EQ(before.size(), 3u) << "SPINA was not lent yet";
+    ASSERT_EQ(before.size(), 4u) << "M1 edited after SPINA was lent moves it too";
     // The plants of the customer without branch are lost: the rebuild creates them again.
     Execute("DELETE FROM QV_FreeLoanMoviments WHERE CustomerBranch = 'C001'");
     Execute("DELETE FROM QV_BranchPlants WHERE CustomerBranch = 'C001'");
@@ -174,10 +173,10 @@ TEST_F(LoanRebuildProgramTest, MovementsAreRebuiltFromTheLoanEntriesAndSalesStay
     EXPECT_EQ(after[0][4], DbValue(3.0));
     EXPECT_EQ(Rows(after.begin() + 1, after.end()),
               (Rows{{"C00102", delivery, "FRIGO", "", 1.0, 1LL, 1LL, "consegna"},
-                    {"C00102", delivery, "SPINA", "", 2.0, 1LL, 2LL, "al banco"},
-                    before[2]}))
+                    {"C00102", delivery, "SPINA", "", 2.0, 1LL, 2LL, "consegna"},
+                    before[3]}))
         << "the sale stays as the note's loan posting left it";
-    EXPECT_EQ(after[1], before[1]) << "written as the entry's own save wrote it";
+    EXPECT_EQ(after, before) << "written as the entries' own saves wrote them";
     EXPECT_EQ(after.back()[1], DbValue(sale));
     // The plants' notes are the person's, and an entry that lends nothing opens no plants.
     EXPECT_EQ(Query("SELECT CustomerBranch, Customer, Branch, Notes FROM QV_BranchPlants "
