@@ -88,8 +88,9 @@ void PurchaseDeposits::TakeBackOtherItemsLines() {
     if (!kept) TakeBackDepositLines();
 }
 
-// A line that follows the deposit lines the last save added (one added on an edit) sends them
-// back: the save appends them afresh at the end, where entering the document writes them.
+// A line no save added that follows the deposit lines the last save added (one added on an
+// edit) sends them back: the save appends them afresh after the document's own lines, where
+// entering the document writes them.
 void PurchaseDeposits::TakeBackMisplacedLines() {
     erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
     erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
@@ -100,7 +101,7 @@ void PurchaseDeposits::TakeBackMisplacedLines() {
         if (!line) continue;
         if (IsAddedDepositLine(*line)) {
             added = true;
-        } else if (added) {
+        } else if (added && IsAddedLineOf(*line, 0)) {
             TakeBackDepositLines();
             return;
         }

@@ -355,6 +355,21 @@ const std::vector<Master>& Masters() {
          "doc ERP.Items.Documents.Items --key Item=BIRRA66",
          R"({"header": {"QV_InlandDutyItems_InlandDutyAmount": %v}})",
          {"0.5", "0.7"}},
+        {"SalesDeposits",
+         "doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+         R"({"header": {"QV_SaleDefault_AutomaticDeposit": %v}})",
+         {"true", "false"},
+         "ParametersSwitched"},
+        {"PurchaseDeposits",
+         "doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+         R"({"header": {"QV_PurchaseDefault_AutomaticDeposit": %v}})",
+         {"true", "false"},
+         "ParametersSwitched"},
+        {"IntraEUDuty",
+         "doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+         R"({"header": {"QV_PurchaseDefault_InlandDutyItem": %v}})",
+         {"\"DUTY\"", "\"\""},
+         "ParametersSwitched"},
     };
     return masters;
 }
