@@ -88,9 +88,9 @@ void PurchaseDeposits::TakeBackOtherItemsLines() {
     if (!kept) TakeBackDepositLines();
 }
 
-// A line no save added that follows the deposit lines the last save added (one added on an
-// edit) sends them back: the save appends them afresh after the document's own lines, where
-// entering the document writes them.
+// A line no save added, of another item, that follows the deposit lines the last save added
+// (one added on an edit) sends them back: the save appends them afresh after the document's own
+// lines, where entering the document writes them.
 void PurchaseDeposits::TakeBackMisplacedLines() {
     erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
     erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
@@ -101,7 +101,7 @@ void PurchaseDeposits::TakeBackMisplacedLines() {
         if (!line) continue;
         if (IsAddedDepositLine(*line)) {
             added = true;
-        } else if (added && IsAddedLineOf(*line, 0)) {
+        } else if (added && IsAddedLineOf(*line, 0) && !IsDepositLine(*line)) {
             TakeBackDepositLines();
             return;
         }
