@@ -78,6 +78,21 @@ void SalesDeposits::DeleteDepositLines() {
     }
 }
 
+bool SalesDeposits::AreDepositLinesLast() const {
+    const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    bool deposit = false;
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        const erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line) continue;
+        if (IsDepositLine(*line))
+            deposit = true;
+        else if (deposit && !hubparts::IsDepositPrintLine(*line))
+            return false;
+    }
+    return true;
+}
+
 void SalesDeposits::RewriteDepositLine(erp::TSaleDocDetail& line, double amount) {
     erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     const TCalicoreDefault& params = *m_Grid.GetParameters();
@@ -129,19 +144,24 @@ bool SalesDeposits::AggiungiCauzioni() {
     }
     erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
     lines->Reload(false);
-    bool rewritten = false;
     bool changed = false;
-    for (int i = 0; i < lines->GetSize(); ++i) {
-        erp::TSaleDocDetail* line = lines->GetDetail(i);
-        if (!line || !IsDepositLine(*line)) continue;
-        changed = changed || std::fabs(line->UnitValue - amount) >= DataMon::Epsilon;
-        RewriteDepositLine(*line, amount);
-        rewritten = true;
-    }
+    for (int i = 0; i < lines->GetSize(); ++i)
+        if (const erp::TSaleDocDetail* line = lines->GetDetail(i); line && IsDepositLine(*line))
+            changed = changed || std::fabs(line->UnitValue - amount) >= DataMon::Epsilon;
     // Instalments set by hand for the old deposit no longer add up: the schedule is computed
     // again.
     if (changed && m_Grid.IsEditMode())
         if (CDScadenze* scadenze = GetScadenze()) scadenze->SetRateManuali(false);
+    // A line that follows the deposit line (one added on an edit) sends it back: it is
+    // appended afresh at the end, where entering the document writes it.
+    if (!AreDepositLinesLast()) DeleteDepositLines();
+    bool rewritten = false;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || !IsDepositLine(*line)) continue;
+        RewriteDepositLine(*line, amount);
+        rewritten = true;
+    }
     if (rewritten) {
         MessaggioCauzioni();
     } else if (!AppendDepositLines(amount)) {

@@ -37,6 +37,8 @@ private:
     bool IsDepositDisabledCustomer();
     bool IsDepositLine(const erp::TSaleDocDetail& line) const;
     void DeleteDepositLines();
+    // Whether no line but deposit and deposit print lines follows a deposit line.
+    bool AreDepositLinesLast() const;
     void RewriteDepositLine(erp::TSaleDocDetail& line, double amount);
     bool AppendDepositLines(double amount);
     CDScadenze* GetScadenze() const;

@@ -88,6 +88,26 @@ void PurchaseDeposits::TakeBackOtherItemsLines() {
     if (!kept) TakeBackDepositLines();
 }
 
+// A line no save added, of another item, that follows the deposit lines the last save added
+// (one added on an edit) sends them back: the save appends them afresh after the document's own
+// lines, where entering the document writes them.
+void PurchaseDeposits::TakeBackMisplacedLines() {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    bool added = false;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        const erp::TPurchaseDocDetail* line = lines->GetLine(i);
+        if (!line) continue;
+        if (IsAddedDepositLine(*line)) {
+            added = true;
+        } else if (added && IsAddedLineOf(*line, 0) && !IsDepositLine(*line)) {
+            TakeBackDepositLines();
+            return;
+        }
+    }
+}
+
 bool PurchaseDeposits::TakeBackDepositLines() {
     erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
     if (!document || document->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading))) return false;
@@ -216,6 +236,7 @@ bool PurchaseDeposits::AggiungiCauzioni() {
     erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
     lines->Reload(false);
     TakeBackOtherItemsLines();
+    TakeBackMisplacedLines();
     bool rewritten = false;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseDocDetail* line = lines->GetLine(i);
@@ -223,12 +244,11 @@ bool PurchaseDeposits::AggiungiCauzioni() {
         RewriteDepositLine(*line, amount);
         rewritten = true;
     }
-    if (rewritten) {
-        if (document->GetFormMode() == CAbstractFormDoc::EDIT) FollowOldDepositLines(amount);
+    if (rewritten)
         MessaggioCauzioni();
-    } else if (!AppendDepositLines(amount)) {
+    else if (!AppendDepositLines(amount))
         return false;
-    }
+    if (document->GetFormMode() == CAbstractFormDoc::EDIT) FollowOldDepositLines(amount);
     document->UpdateDataView();
     return true;
 }

@@ -54,6 +54,7 @@ private:
     static bool IsAddedDepositLine(const erp::TPurchaseDocDetail& line);
     static bool IsAddedLineOf(const erp::TPurchaseDocDetail& line, int kind);
     void TakeBackOtherItemsLines();
+    void TakeBackMisplacedLines();
     static void MarkAdded(erp::TPurchaseDocDetail& line, int kind);
     void DeleteDepositLines();
     void RewriteDepositLine(erp::TPurchaseDocDetail& line, double amount);

@@ -53,30 +53,13 @@ const Company& Sales() {
 // The demo whose supplier BIRRIFICIO (with its commercial plan) delivers BIRRA66 in deposit
 // crates counted by packs, BIRRA66 an excise good whose purchases of ACQ go into register B.
 const Company& Purchases() {
-    static const Company company{
-        true,
-        {{"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
-             "QV_PurchaseDefault_EmptyStorage": "VUOTI",
-             "QV_PurchaseDefault_PacksUoMMoviment": true,
-             "QV_PurchaseDefault_ContextDelivery": true, "QV_PurchaseDefault_ContextReturn": true,
-             "QV_PurchaseDefault_DeliveryReason": "CONSV",
-             "QV_PurchaseDefault_ReturnReason": "RESV"}})"},
-         {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
-             "ERP_ItemSuppliers_Item": "CASSA12", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO",
-             "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 3,
-             "QV_PurchaseEmpty_IsDeposit": true}})"},
-         {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BIRRA66&Supplier=BIRRIFICIO'",
-          R"({"grid": "AssociazioneVuoti", "lines": [{"UoM": "CS", "Vuoto": "CASSA12"}]})"},
-         {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
-             "QV_Register_RegisterType": "B", "QV_Register_RegisterRef": "REGB",
-             "QV_Register_FiscalPosition": 459866112},
-             "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-B", "RigaRegistro": 0}]})"},
-         {"doc ERP.Inventory.Documents.InventoryReasons --key Reason=ACQ", R"({"header": {
-             "QV_InlandDutyReason_UseRegister": true, "QV_InlandDutyReason_RegisterCharge": true,
-             "QV_InlandDutyReason_RegisterType": "B"}})"},
-         {"doc ERP.Items.Documents.Items --key Item=BIRRA66", R"({"header": {
+    static const Company company = [] {
+        std::vector<Command> masters = RoadCompanies::DemoPurchaseEmpties("3", false);
+        masters.push_back({"doc ERP.Items.Documents.Items --key Item=BIRRA66", R"({"header": {
              "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_Hectoliters": 0.0066,
-             "QV_InlandDutyItems_Degree": 5, "QV_InlandDutyItems_Export": true}})"}}};
+             "QV_InlandDutyItems_Degree": 5, "QV_InlandDutyItems_Export": true}})"});
+        return Company{true, masters};
+    }();
     return company;
 }
 

@@ -208,39 +208,16 @@ const Company& PurchaseSide() {
              R"({"header": {"ERP_InventoryReasons_Reason": "RESO"}})"},
             {"doc ERP.CustomersSuppliers.Documents.Suppliers --key CustSupp=BIRRIFICIO",
              R"({"lines": [{"Branch": "F1", "CompanyName": "Birrificio - Magazzino"}]})"},
-            {"doc ERP.Accounting.Documents.ChartOfAccounts",
-             R"({"header": {"ERP_ChartOfAccounts_Account": "OWED"}})"},
-            {"doc ERP.Accounting.Documents.ChartOfAccounts",
-             R"({"header": {"ERP_ChartOfAccounts_Account": "EXCISE"}})"},
+            RoadCompanies::Account("OWED"),
+            RoadCompanies::Account("EXCISE"),
         };
         const std::vector<Command> supplier = RoadCompanies::IntraEUSupplier();
         masters.insert(masters.end(), supplier.begin(), supplier.end());
-        masters.insert(
-            masters.end(),
-            {{"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
-             "QV_PurchaseDefault_EmptyStorage": "VUOTI",
-             "QV_PurchaseDefault_PacksUoMMoviment": true,
-             "QV_PurchaseDefault_ContextDelivery": true, "QV_PurchaseDefault_ContextReturn": true,
-             "QV_PurchaseDefault_DeliveryReason": "CONSV",
-             "QV_PurchaseDefault_ReturnReason": "RESV",
-             "QV_PurchaseDefault_InlandDutyItem": "DUTY",
-             "QV_PurchaseDefault_InlandDutyTemplate": "INTRA"}})"},
-             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
-             "ERP_ItemSuppliers_Item": "CASSA12", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO",
-             "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 3.5,
-             "QV_PurchaseEmpty_IsDeposit": true}})"},
-             {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BIRRA66&Supplier=BIRRIFICIO'",
-              R"({"grid": "AssociazioneVuoti", "lines": [{"UoM": "CS", "Vuoto": "CASSA12"}]})"},
-             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+        const std::vector<Command> empties = RoadCompanies::DemoPurchaseEmpties("3.5", true);
+        masters.insert(masters.end(), empties.begin(), empties.end());
+        masters.insert(masters.end(), {{"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
              "ERP_ItemSuppliers_Item": "BIRRA66", "ERP_ItemSuppliers_Supplier": "EU"}})"},
-             {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
-             "QV_Register_RegisterType": "B", "QV_Register_RegisterRef": "REGB",
-             "QV_Register_FiscalPosition": 459866112},
-             "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-B", "RigaRegistro": 0}]})"},
-             {"doc ERP.Inventory.Documents.InventoryReasons --key Reason=ACQ", R"({"header": {
-             "QV_InlandDutyReason_UseRegister": true, "QV_InlandDutyReason_RegisterCharge": true,
-             "QV_InlandDutyReason_RegisterType": "B"}})"},
-             {std::string(kItems) + " --key Item=BIRRA66", R"({"header": {
+                                       {std::string(kItems) + " --key Item=BIRRA66", R"({"header": {
              "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_InlandDutyType":
              459014145, "QV_InlandDutyItems_InlandDutyAmount": 0.5,
              "QV_InlandDutyItems_Hectoliters": 0.0066, "QV_InlandDutyItems_Degree": 5,

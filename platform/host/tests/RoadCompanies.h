@@ -32,6 +32,11 @@ public:
     // B000 and the destination type 8 loaded into the company's code lists, and an IE801 of them
     // whose delivery place lacks its street number (typed with the import), written as IE801.xml.
     static std::vector<Command> Ead();
+    // The demo's purchase empties: the parameters that move the crates of purchases (by packs,
+    // CONSV in and RESV out of the storage VUOTI, with the intra-EU duty as DUTY under INTRA
+    // where `duty`), BIRRIFICIO's deposit crates CASSA12 of deposit `deposit`, in which it
+    // delivers BIRRA66's cases (CS), and register B, into which purchases of ACQ go.
+    static std::vector<Command> DemoPurchaseEmpties(const char* deposit, bool duty);
     // The advertising category FR: credit accrues by bands of the value given.
     static Command AdvertisingCategory();
     // Customer C001 and the advertising good FRIGO of category FR.

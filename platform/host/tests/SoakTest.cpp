@@ -18,7 +18,7 @@
 //
 // A fixed seed runs with the suite (SoakTest.FixedSeed); `make soak SEEDS="1 2 3" OPS=400`
 // runs others (CALICORE_SOAK_SEEDS, CALICORE_SOAK_OPS). Kinds of operation that show a fault
-// still open are off unless CALICORE_SOAK_KINDS names them (see kSwitchedKinds).
+// still open are off unless CALICORE_SOAK_KINDS names them (see kOpenKinds).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,32 +58,33 @@ using edit_roads::Company;
 using edit_roads::Compared;
 using Json = nlohmann::ordered_json;
 
-// --- Kinds of operation that show a fault still open --------------------------------------
+// --- Kinds of operation ---------------------------------------------------------------------
 
-// Each is off unless CALICORE_SOAK_KINDS names it (a comma-separated list, or "all"): the fixed
-// seed stays green while the fault is mended, and whoever mends it turns its kind on for good here.
-//  - ReasonCleared: a document's inventory reason cleared on an edit (a bill or purchase
-//    invoice keeps its crates in the supplier's balance).
-//  - ParametersSwitched: automatic deposits and the intra-EU duty switched off and on
-//    between two saves (the earlier save's deposit line and duty line stay).
+// Kinds of operation that each make one more dimension cross the others. Those that show a fault
+// still open (kOpenKinds) are off unless CALICORE_SOAK_KINDS names them (a comma-separated list,
+// or "all"): the fixed seed stays green while the fault is mended, and whoever mends it takes
+// its kind out of kOpenKinds for good.
+//  - ReasonCleared: a document's inventory reason cleared on an edit.
+//  - ParametersSwitched: automatic deposits on either side and the intra-EU duty switched off
+//    and on between two saves.
 //  - DepositLines: the deposit lines of both sides written automatically (a line added on an
-//    edit of a sales invoice lands after its deposit line, where entering the same lines
-//    afresh puts the deposit line last).
+//    edit lands before them, as entering the same lines afresh puts them).
 //  - PurchaseSupplierMoved: a purchase document's supplier changed (moved to the intra-EU
-//    supplier EU): what it shows so far is NextLastCost's fault.
+//    supplier EU).
 //  - NextLastCost: an item's next last net cost of a month compared (documents entered,
 //    changed and deleted in another order than the company built afresh enters them leave it
 //    at 0 where entering them afresh gives the cost of an earlier purchase invoice).
 //  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (it
-//    writes a plants row for a customer without branch, "BAR01|BAR01||", from a loan note
-//    of branch B1 that lends goods without a loan role, which no save writes; and a note moved
-//    to another branch and back keeps the plants row the rebuild wrote at the other branch).
+//    writes a loan entry's movements as the entry's own save does, and nothing for an entry
+//    that lends nothing).
 const std::vector<std::string> kSwitchedKinds = {"ReasonCleared", "ParametersSwitched",
                                                  "DepositLines",  "PurchaseSupplierMoved",
                                                  "NextLastCost",  "LoanRebuild"};
+const std::vector<std::string> kOpenKinds = {"NextLastCost"};
 
 bool IsOn(const char* kind) {
-    if (!kind) return true;
+    if (!kind || std::find(kOpenKinds.begin(), kOpenKinds.end(), kind) == kOpenKinds.end())
+        return true;
     const char* on = std::getenv("CALICORE_SOAK_KINDS");
     if (!on) return false;
     const std::string list = std::string(",") + on + ",";
@@ -129,31 +130,12 @@ const Company& Soaked() {
         };
         const std::vector<Command> supplier = RoadCompanies::IntraEUSupplier();
         masters.insert(masters.end(), supplier.begin(), supplier.end());
+        const std::vector<Command> empties = RoadCompanies::DemoPurchaseEmpties("3.5", true);
+        masters.insert(masters.end(), empties.begin(), empties.end());
         masters.insert(
             masters.end(),
-            {{"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
-             "QV_PurchaseDefault_EmptyStorage": "VUOTI",
-             "QV_PurchaseDefault_PacksUoMMoviment": true,
-             "QV_PurchaseDefault_ContextDelivery": true, "QV_PurchaseDefault_ContextReturn": true,
-             "QV_PurchaseDefault_DeliveryReason": "CONSV",
-             "QV_PurchaseDefault_ReturnReason": "RESV",
-             "QV_PurchaseDefault_InlandDutyItem": "DUTY",
-             "QV_PurchaseDefault_InlandDutyTemplate": "INTRA"}})"},
-             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
-             "ERP_ItemSuppliers_Item": "CASSA12", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO",
-             "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 3.5,
-             "QV_PurchaseEmpty_IsDeposit": true}})"},
-             {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BIRRA66&Supplier=BIRRIFICIO'",
-              R"({"grid": "AssociazioneVuoti", "lines": [{"UoM": "CS", "Vuoto": "CASSA12"}]})"},
-             {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+            {{"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
              "ERP_ItemSuppliers_Item": "BIRRA66", "ERP_ItemSuppliers_Supplier": "EU"}})"},
-             {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
-             "QV_Register_RegisterType": "B", "QV_Register_RegisterRef": "REGB",
-             "QV_Register_FiscalPosition": 459866112},
-             "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-B", "RigaRegistro": 0}]})"},
-             {"doc ERP.Inventory.Documents.InventoryReasons --key Reason=ACQ", R"({"header": {
-             "QV_InlandDutyReason_UseRegister": true, "QV_InlandDutyReason_RegisterCharge": true,
-             "QV_InlandDutyReason_RegisterType": "B"}})"},
              {std::string(kItems), R"({"header": {"ERP_Item_Item": "CAUZIONE",
              "ERP_Item_Description": "Cauzione vuoti", "ERP_Item_BaseUoM": "NR"}})"},
              {"doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
@@ -374,6 +356,21 @@ const std::vector<Master>& Masters() {
          "doc ERP.Items.Documents.Items --key Item=BIRRA66",
          R"({"header": {"QV_InlandDutyItems_InlandDutyAmount": %v}})",
          {"0.5", "0.7"}},
+        {"SalesDeposits",
+         "doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+         R"({"header": {"QV_SaleDefault_AutomaticDeposit": %v}})",
+         {"true", "false"},
+         "ParametersSwitched"},
+        {"PurchaseDeposits",
+         "doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+         R"({"header": {"QV_PurchaseDefault_AutomaticDeposit": %v}})",
+         {"true", "false"},
+         "ParametersSwitched"},
+        {"IntraEUDuty",
+         "doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+         R"({"header": {"QV_PurchaseDefault_InlandDutyItem": %v}})",
+         {"\"DUTY\"", "\"\""},
+         "ParametersSwitched"},
     };
     return masters;
 }
