@@ -30,8 +30,8 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
-#include "tbges/CUpdateManager.h"
 #include "tbges/NothingDone.h"
+#include "tbges/CUpdateManager.h"
 #include "tbges/SkippedOperations.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
@@ -400,7 +400,7 @@ void BDRicostruzioneRizezudu::UnisciEntrate(SqlTable& table, DataObj& entryId,
 }
 
 bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
-    if (!LeggiFiliali() || !LeggiRighe()) return false;
+    if (!LeggiFiliali()) return false;
     erp::TInventoryEntries entrata;
     SqlTable table(&entrata, GetUpdatableSqlSession());
     table.Open(false);
@@ -418,9 +418,6 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
     std::map<std::string, Sede> sedi;
     for (; !table.IsEOF(); table.MoveNext()) {
         if (Fermato()) return false;
-        // An entry that moves no lent good writes nothing, as its own save writes nothing: no
-        // plants of its branch are opened for it.
-        if (!m_Righe.count(entrata.EntryId)) continue;
         // A disabled customer's goods are no longer followed.
         if (IsClienteDisabilitato(entrata.CustSupp)) continue;
         const auto trovata = m_Filiali.find(entrata.EntryId);
@@ -438,6 +435,7 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
     }
     table.Close();
     m_Filiali.clear();
+    if (!LeggiRighe()) return false;
     if (ordine.empty()) return true;
     ImpiantiSede impianti(this);
     if (!impianti) {
@@ -475,7 +473,7 @@ bool BDRicostruzioneRizezudu::LeggiRighe() {
     erp::TInventoryEntries entrata;
     SqlTable table(&riga, GetUpdatableSqlSession());
     UnisciEntrate(table, riga.EntryId, entrata,
-                  {&riga.EntryId, &riga.Line, &riga.Item, &riga.IdNumber, &riga.Qty, &riga.Notes});
+                  {&riga.EntryId, &riga.Line, &riga.Item, &riga.IdNumber, &riga.Qty});
     if (m_SelArticoli) Tra(table, riga.Item, "I", m_ArticoloInizio, m_ArticoloFine);
     table.AddSortColumn(riga.EntryId);
     table.AddSortColumn(riga.Line);
@@ -484,8 +482,8 @@ bool BDRicostruzioneRizezudu::LeggiRighe() {
         if (Fermato()) return false;
         const std::string* descrizione = DescrizioneArticolo(riga.Item);
         if (!descrizione) continue;
-        m_Righe[riga.EntryId].push_back({riga.EntryId, riga.Line, riga.Item, riga.IdNumber,
-                                         riga.Qty, riga.Notes, *descrizione});
+        m_Righe[riga.EntryId].push_back(
+            {riga.EntryId, riga.Line, riga.Item, riga.IdNumber, riga.Qty, *descrizione});
     }
     return true;
 }
@@ -534,11 +532,14 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
     if (entrata.Reason == m_ReturnReason) azione = DataEnum(lendtables::kFreeLoanReturn);
     if (entrata.Reason == m_InventoryReason) azione = DataEnum(lendtables::kFreeLoanInventory);
     impianti.SetAzioneRizezudu(azione);
-    // The rows are written as the entry's own save writes them: the plants' header notes are
-    // the person's, and a movement's notes are its entry line's, else the entry's.
-    const lendtables::TBranchPlants* testa = impianti.GetHeader();
+    lendtables::TBranchPlants* testa = impianti.GetHeader();
+    if (!entrata.DocNo.IsEmpty())
+        testa->Notes = _TB("Ultimo movimento: ") + entrata.DocNo.GetString();
+
     const auto righe = m_Righe.find(entrata.EntryId);
     if (righe == m_Righe.end()) return true;
+    const DataStr nota(_TB("Mov. Magazzino del ") + entrata.PostingDate.FormatData() +
+                       _TB("  Nr.Prot : ") + entrata.DocNo.GetString());
     const DataInt anno = entrata.PostingDate.IsEmpty() ? 0 : entrata.PostingDate.Year();
     for (const RigaEntrata& riga : righe->second) {
         if (Fermato()) return false;
@@ -558,9 +559,10 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
         movimento->Qty = riga.Qty;
         movimento->PlantDate = entrata.PostingDate;
         movimento->FiscalYear = anno;
+        movimento->Notes = entrata.Notes;
         movimento->EntryId = riga.EntryId;
         movimento->InvEntryLine = riga.Line;
-        movimento->EntryNotes = riga.Notes.IsEmpty() ? entrata.Notes : riga.Notes;
+        movimento->EntryNotes = nota;
         // A sold or returned good stays so.
         const auto stato = m_Stati.find(Chiave(riga.EntryId, riga.Line, riga.Item.GetString()));
         if (stato != m_Stati.end()) {

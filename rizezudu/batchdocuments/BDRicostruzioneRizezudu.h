@@ -116,7 +116,6 @@ private:
         DataStr Item;
         DataStr IdNumber;
         DataQty Qty;
-        DataStr Notes;
         std::string descrizione;
     };
     // The loan entries of one customer branch, in query order.

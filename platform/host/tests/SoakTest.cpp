@@ -74,13 +74,14 @@ using Json = nlohmann::ordered_json;
 //  - NextLastCost: an item's next last net cost of a month compared (documents entered,
 //    changed and deleted in another order than the company built afresh enters them leave it
 //    at 0 where entering them afresh gives the cost of an earlier purchase invoice).
-//  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (it
-//    writes a loan entry's movements as the entry's own save does, and nothing for an entry
-//    that lends nothing).
+//  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (the
+//    rebuild signs the plants it saves, "Ultimo movimento: …", and opens them for every entry of
+//    the branch; a signed header of a branch a note has left stays behind, empty, where the
+//    company built afresh has none).
 const std::vector<std::string> kSwitchedKinds = {"ReasonCleared", "ParametersSwitched",
                                                  "DepositLines",  "PurchaseSupplierMoved",
                                                  "NextLastCost",  "LoanRebuild"};
-const std::vector<std::string> kOpenKinds = {"NextLastCost"};
+const std::vector<std::string> kOpenKinds = {"NextLastCost", "LoanRebuild"};
 
 bool IsOn(const char* kind) {
     if (!kind || std::find(kOpenKinds.begin(), kOpenKinds.end(), kind) == kOpenKinds.end())
