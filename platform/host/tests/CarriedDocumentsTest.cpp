@@ -33,7 +33,7 @@ struct CarriedCase {
     const char* otherParty;
 };
 
-std::vector<CarriedCase> Cases() {
+std::vector<CarriedCase> CarriedCases() {
     const CarriedCase::Side note{"ERP_SaleDoc", "SaleDocId", "CustSupp",
                                  "ERP.Sales.Documents.DeliveryNotes", "ERP_SaleDoc_CustSupp"};
     const CarriedCase::Side invoice{"ERP_SaleDoc", "SaleDocId", "CustSupp",
@@ -114,7 +114,7 @@ protected:
 TEST_F(CarriedDocumentsTest, NeitherACarriedDocumentNorItsCarrierChangesParty) {
     ASSERT_NO_FATAL_FAILURE(Step("doc ERP.CustomersSuppliers.Documents.Suppliers",
                                  R"({"header": {"ERP_CustSupp_CustSupp": "FOR2"}})"));
-    for (const CarriedCase& use : Cases()) {
+    for (const CarriedCase& use : CarriedCases()) {
         SCOPED_TRACE(use.name);
         long long carriedId = 0;
         for (const auto& [command, json] : use.make) {

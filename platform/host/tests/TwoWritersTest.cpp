@@ -506,10 +506,10 @@ TEST_F(TwoWritersTest, LoadersAndTheLotRunWriteWhatIsStoredWhenTheyWrite) {
         const ProgramRun again = Run(invoice);
         ASSERT_EQ(again.exitCode, 0) << again.output;
         EXPECT_EQ(Query(noteRows), (std::vector<std::vector<DbValue>>{{7.0, 1LL}}));
-        EXPECT_EQ(Scalar("SELECT SUM(ManualDeliveredQty) FROM QV_SaleEmptyMovDetail WHERE "
-                         "Document_Id = " +
-                         Fill("{ID}")),
-                  7);
+        EXPECT_EQ(Query("SELECT SUM(ManualDeliveredQty) FROM QV_SaleEmptyMovDetail WHERE "
+                        "Document_Id = " +
+                        Fill("{ID}")),
+                  (std::vector<std::vector<DbValue>>{{7.0}}));
     }
     {
         SCOPED_TRACE("the lot initialisation while stock is received");
