@@ -24,7 +24,7 @@ std::map<const CAbstractFormDoc*, std::vector<KeptCopy>>& KeptCopies() {
     return kept;
 }
 
-SqlConnection* ConnectionOf(CAbstractFormDoc& document) {
+SqlConnection* ConnectionOfCopier(CAbstractFormDoc& document) {
     return document.GetTBContext() ? document.GetTBContext()->GetConnection() : nullptr;
 }
 
@@ -32,7 +32,7 @@ SqlConnection* ConnectionOf(CAbstractFormDoc& document) {
 
 void CopiedRows::Keep(CAbstractFormDoc& document, const std::string& what, const std::string& table,
                       const std::string& idColumn, const DbValue& id) {
-    SqlConnection* connection = ConnectionOf(document);
+    SqlConnection* connection = ConnectionOfCopier(document);
     if (!connection) return;
     KeptCopy copy{what, id, {}};
     copy.rows.Read(*connection, table, {}, idColumn, std::vector<DbValue>{id});
@@ -41,7 +41,7 @@ void CopiedRows::Keep(CAbstractFormDoc& document, const std::string& what, const
 
 std::string CopiedRows::Changed(CAbstractFormDoc& document) {
     const auto kept = KeptCopies().find(&document);
-    SqlConnection* connection = ConnectionOf(document);
+    SqlConnection* connection = ConnectionOfCopier(document);
     if (kept == KeptCopies().end() || !connection) return "";
     for (const KeptCopy& copy : kept->second)
         if (!copy.rows.IsStoredAsRead(*connection, copy.id))
