@@ -21,6 +21,9 @@ struct PairResult {
     double ratio = 0;  // median of the rounds' A / B
     // The same in the process's CPU time, which leaves out the waits on the disk.
     double aCpu = 0, bCpu = 0, cpuRatio = 0;
+    // Of the larger size measured by SizedRounds: the median of the rounds' growth of side A's
+    // time per unit from the smaller size; 0 when not measured so.
+    double growth = 0;
 };
 
 class AlternatingPair {
@@ -48,6 +51,10 @@ public:
     // A round whose sides timed themselves, for sides with untimed work inside.
     void Record(benchmark::State& state, Times first, Times second) {
         state.SetIterationTime(first.real + second.real);
+        Add(first, second);
+    }
+    // The same without setting the iteration's time, for a round of several pairs.
+    void Add(Times first, Times second) {
         m_A.push_back(first.real);
         m_B.push_back(second.real);
         m_Ratios.push_back(first.real / second.real);
@@ -72,14 +79,63 @@ public:
                 Median(m_ACpu), Median(m_BCpu), Median(m_CpuRatios)};
     }
 
-private:
     static double Median(std::vector<double> values) {
         if (values.empty()) return 0;
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
     }
 
+private:
     std::vector<double> m_A, m_B, m_Ratios, m_ACpu, m_BCpu, m_CpuRatios;
+};
+
+// Both sizes of a benchmark in every round, each side of the smaller size run `large / small`
+// times over, so that all four are measured over the same work and a change of the machine's
+// load between them falls on all alike: the smaller size alone lasts a few tens of
+// milliseconds, where a busy machine's pause weighs as much as the work. Its times are per
+// run; the growth of side A's time per unit is taken round by round.
+class SizedRounds {
+public:
+    SizedRounds(int small, int large) : m_nSmall(small), m_nLarge(large) {}
+    int Repeats(int size) const {
+        return size == m_nSmall && m_nSmall < m_nLarge ? m_nLarge / m_nSmall : 1;
+    }
+    // One round: at each size, `side(size, true)` against `side(size, false)`, alternating,
+    // each answering its Times; the round's time is the benchmark's iteration time.
+    template <class Side>
+    void Round(benchmark::State& state, Side&& side) {
+        double roundTime = 0;
+        std::map<int, double> perUnit;
+        for (const int size : {m_nSmall, m_nLarge}) {
+            AlternatingPair::Times a, b;
+            const int repeats = Repeats(size);
+            for (int i = 0; i < repeats; ++i) {
+                const AlternatingPair::Times first = side(size, true);
+                const AlternatingPair::Times second = side(size, false);
+                a = {a.real + first.real, a.cpu + first.cpu};
+                b = {b.real + second.real, b.cpu + second.cpu};
+            }
+            roundTime += a.real + b.real;
+            m_Pairs[size].Add({a.real / repeats, a.cpu / repeats},
+                              {b.real / repeats, b.cpu / repeats});
+            perUnit[size] = a.real / repeats / size;
+        }
+        state.SetIterationTime(roundTime);
+        m_Growths.push_back(perUnit[m_nLarge] / perUnit[m_nSmall]);
+    }
+    // Each size's summed-up rounds, the larger's with the rounds' growth.
+    std::map<int, PairResult> Results() const {
+        std::map<int, PairResult> results;
+        for (const auto& [size, pair] : m_Pairs) results[size] = pair.Result();
+        if (results.count(m_nLarge)) results[m_nLarge].growth = AlternatingPair::Median(m_Growths);
+        return results;
+    }
+
+private:
+    int m_nSmall;
+    int m_nLarge;
+    std::map<int, AlternatingPair> m_Pairs;
+    std::vector<double> m_Growths;
 };
 
 // Registers a benchmark whose iterations are AlternatingPair rounds, timed by the rounds.
@@ -151,7 +207,8 @@ inline bool ReportSizes(const std::map<int, PairResult>& results, int small, int
         perUnit[size] = pair.a / size;
     }
     if (perUnit.size() == 2) {
-        const double growth = perUnit[large] / perUnit[small];
+        const double measured = results.at(large).growth;
+        const double growth = measured > 0 ? measured : perUnit[large] / perUnit[small];
         std::printf("Time per %s, %d / %d: %.2fx (limit %.1fx)\n", unitText, large, small, growth,
                     growthLimit);
         over = over || growth > growthLimit;
@@ -190,25 +247,33 @@ void RunSelfTimedRounds(benchmark::State& state, Side&& side, PairResult& result
     state.counters["ratio"] = result.ratio;
 }
 
-// Registers `name` at two sizes, each round running `side(size, true)` against
-// `side(size, false)` as RunSelfTimedRounds does; each size's summed-up rounds land in `results`,
-// which must outlive the run, and the size is shown as the counter "lines".
+// Registers `name` over two sizes, each round running `side(size, true)` against
+// `side(size, false)` at both sizes as SizedRounds does; each size's summed-up rounds land in
+// `results`, which must outlive the run, and are shown as counters named after the size.
 template <class Side>
 void RegisterSizedRounds(const std::string& name, int rounds, int small, int large, Side side,
                          std::map<int, PairResult>& results) {
     RegisterRounds(
         name,
-        [side, &results](benchmark::State& state) {
-            const int size = static_cast<int>(state.range(0));
-            PairResult result;
-            RunSelfTimedRounds(
-                state, [&](bool withHooks) { return side(size, withHooks); }, result, "hooks");
-            results[size] = result;
-            state.counters["lines"] = size;
+        [side, small, large, &results](benchmark::State& state) {
+            SizedRounds sized(small, large);
+            for (auto _ : state) {
+                try {
+                    sized.Round(state, side);
+                } catch (const std::exception& error) {
+                    state.SkipWithError(error.what());
+                    return;
+                }
+            }
+            results = sized.Results();
+            for (const auto& [size, result] : results) {
+                const std::string at = std::to_string(size);
+                state.counters["hooks_ms_" + at] = result.a * 1000;
+                state.counters["plain_ms_" + at] = result.b * 1000;
+                state.counters["ratio_" + at] = result.ratio;
+            }
         },
-        rounds)
-        ->Arg(small)
-        ->Arg(large);
+        rounds);
 }
 
 // Prints side A's ratio to side B against `limit`; the program's exit code: 1 when the ratio

@@ -2,11 +2,11 @@
 // generated year of excise lines (the numbering written back included), against one
 // hand-written SQL pass computing the same figures over the same rows (the C records per
 // register with their litres, the E sums by tribute and date), side by side in one run at
-// 10,000 and 50,000 lines. The two sides alternate round by round, eleven rounds: a year of
-// 10,000 lines exports in a tenth of a second, which a burst of the machine's load can double
-// in a few of them. It prints the median of the rounds' ratios and fails when the export costs
-// more than three times the SQL, or when its time per line at 50,000 lines passes 1.5 times
-// that at 10,000.
+// 10,000 and 50,000 lines. The two sides and the two sizes alternate round by round, eleven
+// rounds: a year of 10,000 lines exports in a tenth of a second, which a burst of the machine's
+// load can double, so it is exported five times over in each round, as much work as the larger. It
+// prints the median of the rounds' ratios and fails when the export costs more than three times the
+// SQL, or when its time per line at 50,000 lines passes 1.5 times that at 10,000.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -229,35 +230,29 @@ std::map<int, PairResult>& Results() {
     return results;
 }
 
-// Each iteration is one round of both sides on the same data.
-void ExportYear(benchmark::State& state) {
-    const int lines = static_cast<int>(state.range(0));
+// One side of a round at `lines`: the export through the platform, or the SQL's count of what
+// it exports; both on the same data, each checked (untimed) to take every line.
+AlternatingPair::Times ExportSide(int lines, bool platform) {
     Company& company = TheCompany(lines);
-    RawExport raw(company);
-    AlternatingPair rounds;
-    for (auto _ : state) {
+    long done = 0;
+    AlternatingPair::Times times;
+    if (platform) {
         company.ResetNumbers();
-        long exported = 0, counted = 0;
-        rounds.Round(
-            state, [&] { exported = ExportPlatform(company); }, [&] { counted = raw.Run(); });
-        if (exported != lines || counted != lines) {
-            std::fprintf(stderr, "%ld exported and %ld counted of %d lines\n", exported, counted,
-                         lines);
-            state.SkipWithError("a line was not exported");
-            return;
-        }
+        times = AlternatingPair::Time([&] { done = ExportPlatform(company); });
+    } else {
+        RawExport raw(company);
+        times = AlternatingPair::Time([&] { done = raw.Run(); });
     }
-    const PairResult result = rounds.Result();
-    Results()[lines] = result;
-    state.counters["lines"] = static_cast<double>(lines);
-    state.counters["export_ms"] = result.a * 1000.0;
-    state.counters["ratio"] = result.ratio;
+    if (done != lines)
+        throw std::runtime_error(std::to_string(done) + " of " + std::to_string(lines) +
+                                 " lines exported");
+    return times;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    RegisterRounds("Year", ExportYear, kRounds)->Arg(10000)->Arg(50000);
+    RegisterSizedRounds("Year", kRounds, 10000, 50000, ExportSide, Results());
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
     const bool over = ReportSizes(Results(), 10000, 50000, "Year of", "lines, export / SQL", "line",

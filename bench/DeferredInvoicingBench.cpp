@@ -2,8 +2,9 @@
 // (ten notes a customer, each line in cases whose unit carries one of five crates) invoiced by
 // BDDeferredInvoicing with the libraries up to the sales empties hooks loaded (the batch's
 // client document, the empties grid on each invoice, the notes' grids to carry over) and with
-// no Calicore library at all, side by side in one run at 250 and 1,000 notes, the two sides
-// alternating round by round on fresh companies (only one set of libraries can be loaded at a
+// no Calicore library at all, side by side in one run at 250 (four times over, as much work as
+// the larger) and 1,000 notes, the two sides and the two sizes alternating round by round on
+// fresh companies (only one set of libraries can be loaded at a
 // time). It prints the medians of the rounds' ratios and fails when the run with the hooks
 // costs more than three times the plain one, or when its time per note at 1,000 notes passes
 // 1.5 times that at 250.
@@ -193,30 +194,10 @@ std::map<int, PairResult>& Results() {
     return results;
 }
 
-void DeferredInvoicing(benchmark::State& state) {
-    const int notes = static_cast<int>(state.range(0));
-    AlternatingPair rounds;
-    for (auto _ : state) {
-        try {
-            const AlternatingPair::Times hooks = Invoice(notes, true);
-            rounds.Record(state, hooks, Invoice(notes, false));
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            return;
-        }
-    }
-    Results()[notes] = rounds.Result();
-    state.counters["notes"] = notes;
-    state.counters["hooks_ms"] = rounds.Result().a * 1000;
-    state.counters["plain_ms"] = rounds.Result().b * 1000;
-    state.counters["ratio"] = rounds.Result().ratio;
-    state.counters["cpu_ratio"] = rounds.Result().cpuRatio;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    RegisterRounds("DeferredInvoicing", DeferredInvoicing, kRounds)->Arg(kSmall)->Arg(kLarge);
+    RegisterSizedRounds("DeferredInvoicing", kRounds, kSmall, kLarge, Invoice, Results());
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
     const bool over =

@@ -1,16 +1,19 @@
 // What the loan movements' rebuild costs over a year: RicostruzioneRizezudu over a generated
 // year of loan inventory entries (each with a lent good and a line of another item), spread
 // over 100 customer branches, against the same deletion and insertion written by hand in SQL,
-// side by side in one run at 2,000 and 10,000 entries, the two sides alternating round by
-// round. It prints the medians of the rounds' ratios and fails when
+// side by side in one run at 2,000 (five times over, as much work as the larger) and 10,000
+// entries, the two sides and the two sizes alternating round by round. It prints the medians of
+// the rounds' ratios and fails when
 // the rebuild costs more than three times the SQL, or when its time per entry at 10,000
 // entries passes 1.5 times that at 2,000.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "AlternatingPair.h"
@@ -31,7 +34,7 @@ constexpr double kGrowthLimit = 1.5;
 constexpr int kBranches = 100;
 constexpr int kSmall = 2000;
 constexpr int kLarge = 10000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr const char* kNamespace = "Calicore.Rizezudu.BatchDocuments.RicostruzioneRizezudu";
 
 class Company {
@@ -147,41 +150,47 @@ std::map<int, PairResult>& Results() {
     return results;
 }
 
-// Each iteration is one round of both sides on the same company; each side's movements are
-// counted before the other side rebuilds them. The platform rebuilds a year without
-// movements, the SQL the year the platform has just rebuilt.
-void RebuildYear(benchmark::State& state) {
-    Company& company = TheCompany(static_cast<int>(state.range(0)));
+// One side of a round at `entries`: the platform rebuilds a year without movements, the SQL
+// the year the platform has just rebuilt; each side's movements are counted (untimed) before
+// the other side rebuilds them.
+AlternatingPair::Times RebuildSide(int entries, bool platform) {
+    Company& company = TheCompany(entries);
     company.Get().GetConnection();  // makes the company current
     AfxSetApplicationDate(DataDate(31, 12, 2026));
     RawDb db(company.Get());
-    AlternatingPair rounds;
+    if (platform) db.Exec("DELETE FROM QV_FreeLoanMoviments");
+    bool opened = true;
+    const AlternatingPair::Times times = AlternatingPair::Time([&] {
+        if (platform)
+            opened = RebuildPlatform();
+        else
+            RebuildRaw(db);
+    });
+    if (!opened) throw std::runtime_error("the rebuild does not open");
+    if (company.Movements() != entries) throw std::runtime_error("a movement was not rebuilt");
+    return times;
+}
+
+// Each iteration is one round of both sides at both sizes (SizedRounds).
+void RebuildYear(benchmark::State& state) {
+    SizedRounds sized(kSmall, kLarge);
     for (auto _ : state) {
-        bool opened = true;
-        long long platformMovements = 0;
-        db.Exec("DELETE FROM QV_FreeLoanMoviments");
-        rounds.Round(
-            state, [&] { opened = RebuildPlatform(); },
-            [&] { platformMovements = company.Movements(); }, [&] { RebuildRaw(db); });
-        if (!opened) {
-            state.SkipWithError("the rebuild does not open");
-            return;
-        }
-        if (platformMovements != company.GetEntries() ||
-            company.Movements() != company.GetEntries()) {
-            state.SkipWithError("a movement was not rebuilt");
+        try {
+            sized.Round(state, RebuildSide);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
             return;
         }
     }
-    Results()[company.GetEntries()] = rounds.Result();
-    state.counters["entries"] = static_cast<double>(company.GetEntries());
-    state.counters["ratio"] = rounds.Result().ratio;
+    Results() = sized.Results();
+    for (const auto& [entries, result] : Results())
+        state.counters["ratio_" + std::to_string(entries)] = result.ratio;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    RegisterRounds("Year", RebuildYear, kRounds)->Arg(kSmall)->Arg(kLarge);
+    RegisterRounds("Year", RebuildYear, kRounds);
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
     const bool over = ReportSizes(Results(), kSmall, kLarge, "Year of", "entries, rebuild / SQL",

@@ -113,8 +113,9 @@ void CInitLotsDoc::OnGeneraLotti() {
     }
     // Every lot would go and none come: with no item ticked there is nothing to generate.
     if (!AnyTicked()) {
-        Refuse(_TB("Nessun articolo selezionato: nessun lotto da generare, i lotti restano "
-                   "com'erano."));
+        Refuse(
+            _TB("Nessun articolo selezionato: nessun lotto da generare, i lotti restano "
+                "com'erano."));
         return;
     }
     if (AfxTBMessageBox(_TB("L'utilizzo di questa procedura elimina automaticamente i lotti "
@@ -196,7 +197,10 @@ void CInitLotsDoc::WriteLot(const TInitLotsRighe& row) {
     ReadLatestFiscalData(row.l_Articolo, year, period, fiscal);
     const double lastCost = fiscal.LastCost;
     const auto* net = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(&fiscal);
-    const double quantity = row.l_Giacenza;
+    // The stock as stored now, under the run's write lock: a document saved since the list was
+    // shown moved it, and a lot of the listed figure would disagree with the stock at once.
+    const double quantity =
+        erp::CItemFiscalData::GetOnHandInDate(row.l_Articolo, today, DataStr("-"));
 
     erp::TLots lot;
     SqlTable lots(&lot, GetUpdatableSqlSession());

@@ -23,6 +23,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/DBTObject.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
 
@@ -130,7 +131,8 @@ bool SalesCarryOver::IsCarried(const TGrigliaVuotiDetail& source) const {
 
 void SalesCarryOver::Carried(const TGrigliaVuotiDetail& source) {
     if (!IsCarried(source))
-        m_CarriedRows.push_back({source.Document_Id, source.DocType.GetValue(), source.Line});
+        m_CarriedRows.push_back({source.Document_Id, source.DocType.GetValue(), source.Line,
+                                 std::shared_ptr<const SqlRecord>(source.Clone())});
 }
 
 void SalesCarryOver::RiportaResiInFattura(const DataLng& documentId, bool returnsOnly) {
@@ -306,6 +308,15 @@ bool SalesCarryOver::MarkSourceRow(const SourceRow& key, bool carried) {
     // Taken by another invoice since it was carried here: carrying it twice counts it twice.
     if (table.IsEOF() || rec.Invoiced) {
         m_Grid.m_pServerDocument->GetMessages()->Add(kCarriedElsewhere, CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    // Changed by another user since it was copied here: marking it would call invoiced what
+    // this document never carried, and what it carried is no longer the document's.
+    if (key.asRead && !rec.IsEqual(*key.asRead)) {
+        m_Grid.m_pServerDocument->GetMessages()->Add(
+            cwsprintf("I vuoti del documento %s sono cambiati dopo il caricamento: %s",
+                      rec.DocNo.GetString().c_str(), DBTObject::kChangedByAnotherUser),
+            CDiagnostic::TYPE_ERROR);
         return false;
     }
     table.Edit();

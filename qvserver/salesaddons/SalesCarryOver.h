@@ -4,6 +4,7 @@
 // its save commits, and releases them when it goes; a document loaded from another takes that
 // document's empties with it.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/Export.h"
 
+class SqlRecord;
 class SqlTable;
 
 namespace hubtables {
@@ -51,12 +53,16 @@ public:
     }
 
 private:
-    // A stored row of another document, by its key.
+    // A stored row of another document, by its key; a row carried here keeps what it held
+    // when it was copied, which its mark compares with what is stored then.
     struct SourceRow {
         std::int32_t documentId;
         DWORD docType;
         int line;
-        bool operator==(const SourceRow&) const = default;
+        std::shared_ptr<const SqlRecord> asRead = {};
+        bool operator==(const SourceRow& other) const {
+            return documentId == other.documentId && docType == other.docType && line == other.line;
+        }
     };
     struct SourceDocument {
         DataLng id;

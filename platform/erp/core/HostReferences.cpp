@@ -1,6 +1,7 @@
 // What the host's own tables name, area by area. A use keeps the record it names; the rows
 // that follow a record are its own (an item's units of measure, its stock) and go with it.
 #include <string>
+#include <vector>
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/RecordKinds.h"
@@ -34,59 +35,60 @@ std::string StockBalanceHeld() {
 }
 
 ReferencesDecl CoreReferences() {
-    return {{{kCustomer, "ERP_CustSupp", {"CustSupp"}, "CustSuppType", kCustomerType},
-             {kSupplier, "ERP_CustSupp", {"CustSupp"}, "CustSuppType", kSupplierType},
-             {kStorage, "ERP_Storages", {"Storage"}},
-             {kCustomerCategory, "ERP_CustomerCategories", {"Category"}},
-             {kCustomerBranch,
-              "ERP_CustSuppBranches",
-              {"CustSupp", "Branch"},
-              "CustSuppType",
-              kCustomerType},
-             {kSupplierBranch,
-              "ERP_CustSuppBranches",
-              {"CustSupp", "Branch"},
-              "CustSuppType",
-              kSupplierType},
-             {kSalesperson, "ERP_SalesPeople", {"Salesperson"}},
-             {kLedgerAccount, "ERP_ChartOfAccounts", {"Account"}},
-             {kPaymentTerms, "ERP_PaymentTerms", {"Payment"}},
-             {kAccountingTemplate, "ERP_AccountingTemplates", {"Template"}}},
-            {{kCustomer,
-              "ERP_CustSuppBranches",
-              {"CustSupp"},
-              "branches",
-              "CustSuppType",
-              kCustomerType,
-              "",
-              kFollows},
-             {kSupplier,
-              "ERP_CustSuppBranches",
-              {"CustSupp"},
-              "branches",
-              "CustSuppType",
-              kSupplierType,
-              "",
-              kFollows},
-             {kCustomer,
-              "ERP_CustSuppCustomerOptions",
-              {"CustSupp"},
-              "customer options",
-              "CustSuppType",
-              kCustomerType,
-              "",
-              kFollows},
-             {kSupplier,
-              "ERP_CustSuppSupplierOptions",
-              {"CustSupp"},
-              "supplier options",
-              "CustSuppType",
-              kSupplierType,
-              "",
-              kFollows},
-             {kCustomerCategory, "ERP_CustSuppCustomerOptions", {"Category"}, "customers"},
-             {kSalesperson, "ERP_CustSuppCustomerOptions", {"Salesperson"}, "customers"},
-             {kLedgerAccount, "ERP_AccountingTemplates", {"SecondAccount"}, "accounting templates"}}};
+    return {
+        {{kCustomer, "ERP_CustSupp", {"CustSupp"}, "CustSuppType", kCustomerType},
+         {kSupplier, "ERP_CustSupp", {"CustSupp"}, "CustSuppType", kSupplierType},
+         {kStorage, "ERP_Storages", {"Storage"}},
+         {kCustomerCategory, "ERP_CustomerCategories", {"Category"}},
+         {kCustomerBranch,
+          "ERP_CustSuppBranches",
+          {"CustSupp", "Branch"},
+          "CustSuppType",
+          kCustomerType},
+         {kSupplierBranch,
+          "ERP_CustSuppBranches",
+          {"CustSupp", "Branch"},
+          "CustSuppType",
+          kSupplierType},
+         {kSalesperson, "ERP_SalesPeople", {"Salesperson"}},
+         {kLedgerAccount, "ERP_ChartOfAccounts", {"Account"}},
+         {kPaymentTerms, "ERP_PaymentTerms", {"Payment"}},
+         {kAccountingTemplate, "ERP_AccountingTemplates", {"Template"}}},
+        {{kCustomer,
+          "ERP_CustSuppBranches",
+          {"CustSupp"},
+          "branches",
+          "CustSuppType",
+          kCustomerType,
+          "",
+          kFollows},
+         {kSupplier,
+          "ERP_CustSuppBranches",
+          {"CustSupp"},
+          "branches",
+          "CustSuppType",
+          kSupplierType,
+          "",
+          kFollows},
+         {kCustomer,
+          "ERP_CustSuppCustomerOptions",
+          {"CustSupp"},
+          "customer options",
+          "CustSuppType",
+          kCustomerType,
+          "",
+          kFollows},
+         {kSupplier,
+          "ERP_CustSuppSupplierOptions",
+          {"CustSupp"},
+          "supplier options",
+          "CustSuppType",
+          kSupplierType,
+          "",
+          kFollows},
+         {kCustomerCategory, "ERP_CustSuppCustomerOptions", {"Category"}, "customers"},
+         {kSalesperson, "ERP_CustSuppCustomerOptions", {"Salesperson"}, "customers"},
+         {kLedgerAccount, "ERP_AccountingTemplates", {"SecondAccount"}, "accounting templates"}}};
 }
 
 ReferencesDecl ItemsReferences() {
@@ -157,8 +159,60 @@ ReferencesDecl InventoryReferences() {
               kFollows}}};
 }
 
-ReferencesDecl SalesReferences() {
+namespace {
+
+// A sales document and the sales documents, orders and quotations its lines carry (a note an
+// invoice collects, a return's note, an order a note delivers, a quotation an order loaded)
+// are of one customer.
+std::vector<CarrierRule> SalesCarriers() {
+    const auto carriedBy = [](const char* header, const char* id, const char* number,
+                              const char* what, const char* lines, const char* naming,
+                              const char* linesId, const char* carrier, const char* carrierId,
+                              const char* carrierNumber, const char* carrierWhat) {
+        return CarrierRule{
+            header,  id,      number,    what,          lines,       naming,
+            linesId, carrier, carrierId, carrierNumber, carrierWhat, {{"CustSupp", "CustSupp"}}};
+    };
     return {
+        carriedBy("ERP_SaleDoc", "SaleDocId", "DocNo", "sales document", "ERP_SaleDocDetail",
+                  "ReferenceDocId", "SaleDocId", "ERP_SaleDoc", "SaleDocId", "DocNo",
+                  "sales document"),
+        carriedBy("ERP_SalesOrder", "SaleOrdId", "OrderNo", "sale order", "ERP_SaleDocDetail",
+                  "SaleOrdId", "SaleDocId", "ERP_SaleDoc", "SaleDocId", "DocNo", "sales document"),
+        carriedBy("ERP_CustQuotas", "CustQuotaId", "QuotationNo", "quotation", "ERP_SaleOrdDetails",
+                  "CustQuotaId", "SaleOrdId", "ERP_SalesOrder", "SaleOrdId", "OrderNo",
+                  "sale order")};
+}
+
+// A purchase document and the bills, invoices and orders its lines carry, and a return to the
+// supplier and the purchase documents it returns, are of one supplier.
+std::vector<CarrierRule> PurchaseCarriers() {
+    const auto bySupplier = [](const char* header, const char* id, const char* number,
+                               const char* what, const char* lines, const char* naming,
+                               const char* linesId, const char* carrier, const char* carrierId,
+                               const char* carrierWhat, const char* carrierParty) {
+        return CarrierRule{header,    id,      number,      what,
+                           lines,     naming,  linesId,     carrier,
+                           carrierId, "DocNo", carrierWhat, {{"Supplier", carrierParty}}};
+    };
+    return {bySupplier("ERP_PurchaseDoc", "PurchaseDocId", "DocNo", "purchase document",
+                       "ERP_PurchaseDocDetail", "SourceDocId", "PurchaseDocId", "ERP_PurchaseDoc",
+                       "PurchaseDocId", "purchase document", "Supplier"),
+            bySupplier("ERP_PurchaseDoc", "PurchaseDocId", "DocNo", "purchase document",
+                       "ERP_PurchaseDocDetail", "SourceInvoiceId", "PurchaseDocId",
+                       "ERP_PurchaseDoc", "PurchaseDocId", "purchase document", "Supplier"),
+            bySupplier("ERP_PurchaseOrder", "PurchaseOrdId", "OrderNo", "purchase order",
+                       "ERP_PurchaseDocDetail", "SourceOrderId", "PurchaseDocId", "ERP_PurchaseDoc",
+                       "PurchaseDocId", "purchase document", "Supplier"),
+            bySupplier("ERP_PurchaseDoc", "PurchaseDocId", "DocNo", "purchase document",
+                       "ERP_SaleDocDetail", "PurchaseDocId", "SaleDocId", "ERP_SaleDoc",
+                       "SaleDocId", "return to supplier", "CustSupp")};
+}
+
+}  // namespace
+
+ReferencesDecl SalesReferences() {
+    ReferencesDecl declarations{
         {{kSalesDocument, "ERP_SaleDoc", {"SaleDocId"}, "", 0LL, "DocNo"},
          {kSaleOrder, "ERP_SalesOrder", {"SaleOrdId"}, "", 0LL, "OrderNo"},
          {kQuotation, "ERP_CustQuotas", {"CustQuotaId"}, "", 0LL, "QuotationNo"},
@@ -270,10 +324,12 @@ ReferencesDecl SalesReferences() {
           "ERP_UserDefaultSales",
           {"ReturnInventoryReason"},
           "users' sales defaults"}}};
+    declarations.carriers = SalesCarriers();
+    return declarations;
 }
 
 ReferencesDecl PurchasesReferences() {
-    return {
+    ReferencesDecl declarations{
         {{kPurchaseOrder, "ERP_PurchaseOrder", {"PurchaseOrdId"}, "", 0LL, "OrderNo"},
          {kPurchaseDocument, "ERP_PurchaseDoc", {"PurchaseDocId"}, "", 0LL, "DocNo"}},
         {{kSupplier, "ERP_PurchaseDoc", {"Supplier"}, "purchase documents"},
@@ -343,6 +399,8 @@ ReferencesDecl PurchasesReferences() {
          {kSupplier, "ERP_PurchaseOrder", {"Supplier"}, "purchase orders"},
          {kSupplier, "ERP_PurchaseOrdDetails", {"Supplier"}, "purchase order lines"},
          {kItem, "ERP_PurchaseOrdDetails", {"Item"}, "purchase order lines"}}};
+    declarations.carriers = PurchaseCarriers();
+    return declarations;
 }
 
 // The stand-in posts journal entries and payables from purchase documents only: the party

@@ -1,6 +1,8 @@
 #pragma once
 // Loads the lines of a supplier's purchase orders into a purchase document: each line names its
 // order and position, and the order being loaded is the document's loaded document.
+#include <vector>
+
 #include "erp/purchases/FDPurchaseDocsLoading.h"
 
 namespace erp {
@@ -17,6 +19,10 @@ public:
 protected:
     void ListSourceDocuments() override;
     bool LoadLines(long sourceId) override { return LoadPurchaseOrder(sourceId); }
+    std::vector<CopiedTable> CopiedTables() const override {
+        return {{"ERP_PurchaseOrder", "PurchaseOrdId"},
+                {"ERP_PurchaseOrdDetails", "PurchaseOrdId"}};
+    }
 };
 
 }  // namespace erp

@@ -3,9 +3,11 @@
 // supplier is the party whose documents it lists, it lists and loads stored purchase documents,
 // and a target it opens itself is a purchase document of the supplier.
 #include <string>
+#include <vector>
 
 #include "erp/purchases/PurchaseDocsLoadingRoad.h"
 #include "erp/sales/DBTLoadableDocuments.h"
+#include "erp/sales/FDDocumentsLoading.h"
 
 namespace erp {
 
@@ -47,6 +49,9 @@ protected:
         return target && purchase_loading::StartTarget(*target, this->Customer);
     }
     const char* GetTargetIdColumn() const override { return "PurchaseDocId"; }
+    std::vector<FDDocumentsLoading::CopiedTable> CopiedTables() const override {
+        return {{"ERP_PurchaseDoc", "PurchaseDocId"}, {"ERP_PurchaseDocDetail", "PurchaseDocId"}};
+    }
     // A stored target is one of the supplier's.
     bool AcceptStoredTarget(CAbstractFormDoc* target) override {
         if (target && purchase_loading::SupplierOf(*target) == this->Customer) return true;

@@ -22,6 +22,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CopiedRows.h"
 #include "tbges/DBTMaster.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
@@ -250,8 +251,26 @@ bool FDDocumentsLoading::LoadInto() {
         const TLoadableDocument& document = *m_pDocuments->GetDocument(row);
         if (!document.l_Selected) continue;
         if (!LoadLines(document.l_DocId)) return false;
+        for (const CopiedTable& copied : CopiedTables())
+            CopiedRows::Keep(*m_pTarget, "Documento " + document.l_DocNo.GetString(), copied.table,
+                             copied.idColumn, DbValue(static_cast<long long>(document.l_DocId)));
     }
     return true;
+}
+
+std::vector<FDDocumentsLoading::CopiedTable> FDDocumentsLoading::CopiedTables() const {
+    switch (m_Source) {
+        case Source::SaleDocs:
+            return {{TSaleDoc::GetStaticName(), "SaleDocId"},
+                    {TSaleDocDetail::GetStaticName(), "SaleDocId"}};
+        case Source::CustQuotas:
+            return {{TCustQuotas::GetStaticName(), "CustQuotaId"},
+                    {TCustQuotasDetail::GetStaticName(), "CustQuotaId"}};
+        case Source::SaleOrders:
+            return {{TSalesOrder::GetStaticName(), "SaleOrdId"},
+                    {TSaleOrdDetails::GetStaticName(), "SaleOrdId"}};
+    }
+    return {};
 }
 
 bool FDDocumentsLoading::LoadLines(long sourceId) {

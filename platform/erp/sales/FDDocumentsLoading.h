@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
@@ -73,6 +74,14 @@ protected:
     virtual void ListSourceDocuments();
     // Copies the lines of the source document `sourceId` at the end of the target.
     virtual bool LoadLines(long sourceId);
+    // The stored rows a loaded document's lines are copied from: its header and its lines, by
+    // table and the column of the document's id. The target's save refuses when another user
+    // changed them after the load.
+    struct CopiedTable {
+        const char* table;
+        const char* idColumn;
+    };
+    virtual std::vector<CopiedTable> CopiedTables() const;
     // The party of a target that opens the form: its customer (or supplier).
     virtual DataStr PartyOf(CAbstractFormDoc& target) const;
     // The id column of a stored target that the form opens itself.

@@ -39,6 +39,7 @@ void DeclareRecordReferences(SqlConnection* connection, const CTBNamespace* libr
     for (const RecordReference& reference : declarations.references)
         catalog.DeclareReference(reference, name);
     for (const UniqueRule& rule : declarations.uniques) catalog.DeclareUnique(rule);
+    for (const CarrierRule& rule : declarations.carriers) catalog.DeclareCarrier(rule);
 }
 
 void DeclareFieldRanges(SqlConnection* connection, const std::vector<FieldRange>& ranges) {

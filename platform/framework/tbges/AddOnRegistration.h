@@ -56,6 +56,8 @@ struct ReferencesDecl {
     std::vector<RecordReference> references;
     // Rows of its tables that no two may share.
     std::vector<UniqueRule> uniques = {};
+    // What its documents that carry others rely on.
+    std::vector<CarrierRule> carriers = {};
 };
 // Hands the declarations of `library` to the connection's catalog, where every deletion reads
 // them and every commit checks the rows it wrote against them.

@@ -25,6 +25,7 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/CopiedRows.h"
 #include "tbges/DBTMaster.h"
 #include "tbges/DBTSlave.h"
 #include "tbges/DBTSlaveBuffered.h"
@@ -72,6 +73,7 @@ CAbstractFormDoc::CAbstractFormDoc() : m_ClientDocs(this) {
 }
 
 CAbstractFormDoc::~CAbstractFormDoc() {
+    CopiedRows::Forget(*this);
     // Windows first (they show the data), then the client documents (they hold the data
     // blocks they attached), then the data.
     ClearFocus();
@@ -554,6 +556,7 @@ bool CAbstractFormDoc::NewRecord() {
     if (m_bOnlyOneRecord && m_bHasRecord) return false;
     HandlerGuard guard(this, "CAbstractFormDoc::NewRecord");
     if (m_pMaster) m_pMaster->InitData();
+    CopiedRows::Forget(*this);
     m_bHasRecord = false;
     m_nFormMode = NEW;
     PrepareAuxData();
@@ -564,6 +567,7 @@ bool CAbstractFormDoc::NewRecord() {
 bool CAbstractFormDoc::EditRecord() {
     if (m_nFormMode != BROWSE || !m_bHasRecord) return false;
     HandlerGuard guard(this, "CAbstractFormDoc::EditRecord");
+    CopiedRows::Forget(*this);
     m_nFormMode = EDIT;
     UpdateControlStates();
     return true;
@@ -834,7 +838,13 @@ bool CAbstractFormDoc::SaveRecord() {
         newRecord ? &CClientDoc::OnExtraNewTransaction : &CClientDoc::OnExtraEditTransaction;
     m_nFailedExtraSteps = 0;
     try {
-        saved = (newRecord || IsStoredAsRead()) && SaveInTransaction(newRecord);
+        // What a load copied from other documents is checked as the document's own rows are.
+        const auto copiedAsStored = [this] {
+            const std::string changed = CopiedRows::Changed(*this);
+            if (!changed.empty()) Fail(changed);
+            return changed.empty();
+        };
+        saved = (newRecord || IsStoredAsRead()) && copiedAsStored() && SaveInTransaction(newRecord);
         if (saved) saved = RunExtraSteps(step, true);
     } catch (const SqlException& e) {
         FailOnDatabase(e);
@@ -847,6 +857,7 @@ bool CAbstractFormDoc::SaveRecord() {
         return false;
     }
     if (m_pMaster) m_pMaster->DropState();
+    CopiedRows::Forget(*this);
     RunExtraSteps(step, false);
     if (!m_bReadBackAfterSave) {
         ShowNoRecord();

@@ -278,6 +278,45 @@ std::string LeftKind(SqlConnection& connection, const std::string& table,
     return "";
 }
 
+// A carrier and the document it carries that no longer hold the same value of a pair of
+// `rule.same`, among the rows written of the three tables: the refusal names both and the
+// column; empty when all agree.
+std::string CarrierBroken(SqlConnection& connection, const CarrierRule& rule,
+                          const CommitRules::Written& written) {
+    std::string differ, select = "d." + QuoteSqlName(rule.carriedNumber) + ", c." +
+                                 QuoteSqlName(rule.carrierNumber);
+    for (const auto& [carried, carrier] : rule.same) {
+        differ += std::string(differ.empty() ? "" : " OR ") + "d." + QuoteSqlName(carried) +
+                  " IS NOT c." + QuoteSqlName(carrier);
+        select += ", d." + QuoteSqlName(carried) + ", c." + QuoteSqlName(carrier);
+    }
+    const std::string from = QuoteSqlName(rule.carrierLines) + " l JOIN " +
+                             QuoteSqlName(rule.carrierHeader) + " c ON c." +
+                             QuoteSqlName(rule.carrierId) + " = l." + QuoteSqlName(rule.linesId) +
+                             " JOIN " + QuoteSqlName(rule.carriedHeader) + " d ON d." +
+                             QuoteSqlName(rule.carriedId) + " = l." + QuoteSqlName(rule.naming);
+    const std::vector<std::string> columns = {select};
+    for (const auto& [table, alias] :
+         {std::pair{rule.carrierLines, "l"}, std::pair{rule.carrierHeader, "c"},
+          std::pair{rule.carriedHeader, "d"}}) {
+        const auto rows = written.find(table);
+        if (rows == written.end() || rows->second.empty()) continue;
+        for (const Row& row :
+             ReadRows(connection, alias, from, "(" + differ + ")", columns, rows->second)) {
+            for (size_t i = 0; i < rule.same.size(); ++i) {
+                const DbValue& carried = row[2 + 2 * i];
+                const DbValue& carrier = row[3 + 2 * i];
+                if (carried == carrier) continue;
+                return rule.carriedWhat + " " + ValueText(row[0]) + " is carried by " +
+                       rule.carrierWhat + " " + ValueText(row[1]) + ": its " + rule.same[i].first +
+                       " (" + ValueText(carried) + ") must stay that of " + rule.carrierWhat + " " +
+                       ValueText(row[1]) + " (" + ValueText(carrier) + ")";
+            }
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string CommitRules::Broken(SqlConnection& connection, const Written& written) {
@@ -289,6 +328,13 @@ std::string CommitRules::Broken(SqlConnection& connection, const Written& writte
         const TableRules rules(catalog, table);
         if (rules.IsEmpty()) continue;
         const std::string broken = rules.Broken(connection, rowIds);
+        if (!broken.empty()) return broken;
+    }
+    for (const CarrierRule& rule : catalog.GetCarriers()) {
+        if (!catalog.Find(rule.carrierLines) || !catalog.Find(rule.carrierHeader) ||
+            !catalog.Find(rule.carriedHeader))
+            continue;
+        const std::string broken = CarrierBroken(connection, rule, written);
         if (!broken.empty()) return broken;
     }
     return "";

@@ -4,6 +4,7 @@
 // tables when it registers them, so a record is kept while any loaded library still names it,
 // without its own document knowing that library.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tbgeneric/DbValue.h"
@@ -79,4 +80,26 @@ struct UniqueRule {
     std::string table;
     std::vector<std::string> columns;
     std::string what;
+};
+
+// A document that another stored document carries keeps what the carrier relies on: rows of
+// `carrierLines` name the carried document (its `carriedId` in `carriedHeader`) by `naming`,
+// and belong to the carrier's header (its `carrierId` in `carrierHeader`) by `linesId`. While
+// any does, the two headers hold the same value in each pair of `same` (the carried header's
+// column, the carrier's): a note an invoice collects keeps the invoice's customer, and the
+// invoice the note's. Checked at every commit that wrote one of the three tables, whichever
+// road wrote it; the refusal names both documents by their `...Number` columns and `...What`.
+struct CarrierRule {
+    std::string carriedHeader;
+    std::string carriedId;
+    std::string carriedNumber;
+    std::string carriedWhat;
+    std::string carrierLines;
+    std::string naming;
+    std::string linesId;
+    std::string carrierHeader;
+    std::string carrierId;
+    std::string carrierNumber;
+    std::string carrierWhat;
+    std::vector<std::pair<std::string, std::string>> same;
 };

@@ -105,3 +105,10 @@ void SqlCatalog::DeclareUnique(const UniqueRule& rule) {
         if (EqualNoCase(r.table, rule.table) && r.columns == rule.columns) return;
     m_Uniques.push_back(rule);
 }
+
+void SqlCatalog::DeclareCarrier(const CarrierRule& rule) {
+    for (const CarrierRule& r : m_Carriers)
+        if (EqualNoCase(r.carrierLines, rule.carrierLines) && EqualNoCase(r.naming, rule.naming))
+            return;
+    m_Carriers.push_back(rule);
+}

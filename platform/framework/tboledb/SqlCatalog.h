@@ -64,6 +64,9 @@ public:
     // Rules held by every commit of a transaction that wrote the table (CommitRules).
     void DeclareUnique(const UniqueRule& rule);
     const std::vector<UniqueRule>& GetUniques() const { return m_Uniques; }
+    // What documents that carry others rely on (CarrierRule), held by every commit likewise.
+    void DeclareCarrier(const CarrierRule& rule);
+    const std::vector<CarrierRule>& GetCarriers() const { return m_Carriers; }
 
     // Which columns of a derived table are the program's and which a person's (DerivedRow). A
     // table declared again keeps its first declaration.
@@ -88,6 +91,7 @@ private:
     std::vector<std::string> m_ReferenceLibraries;
     std::vector<std::string> m_HeldTables;
     std::vector<UniqueRule> m_Uniques;
+    std::vector<CarrierRule> m_Carriers;
     std::vector<DerivedRow> m_Derived;
     std::vector<PeriodRow> m_Periods;
 };

@@ -296,7 +296,10 @@ TEST_F(TwoWritersTest, TwoOrdersLoadingOneQuotationCarryItOnce) {
     const auto [held, other] = Meet(load, 1, load);
     ASSERT_EQ(other.exitCode, 0) << other.output;
     EXPECT_EQ(held.exitCode, 1) << held.output;
-    EXPECT_THAT(held.output, HasSubstr("è già caricata nell'ordine"));
+    // The load's copy of the quotation, marked meanwhile by the other order, meets its change
+    // first; the check of the quotation's carrier holds behind it.
+    EXPECT_THAT(held.output, AnyOf(HasSubstr("è già caricata nell'ordine"),
+                                   HasSubstr("cambiato dopo il caricamento: changed by another")));
     EXPECT_EQ(Scalar(Fill(carriers)), 1);
     EXPECT_EQ(Count("ERP_SalesOrder"), 1);
 
@@ -469,6 +472,69 @@ TEST_F(TwoWritersTest, BatchesWriteWhatIsStoredWhenTheyWrite) {
         ASSERT_EQ(copy.exitCode, 0) << copy.output;
         EXPECT_EQ(Query(copied),
                   (std::vector<std::vector<DbValue>>{{1LL, 1500.0, "2"}, {2LL, 2000.0, "3"}}));
+    }
+}
+
+// A loader copies what a document holds when the user loads it, and a lot run lists the stock
+// before its start: each, held just before its write transaction while another user changes
+// what it copied, refuses the save naming the document changed, or writes the stock as stored.
+TEST_F(TwoWritersTest, LoadersAndTheLotRunWriteWhatIsStoredWhenTheyWrite) {
+    {
+        SCOPED_TRACE("an invoice loading a note whose manual crates change");
+        ASSERT_NO_FATAL_FAILURE(Make({{"doc Calicore.QVServer.Documents.DeliveryNotes",
+                                       R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+                                           "commands": [{"grid": "Vuoti", "lines": [
+                                           {"Vuoto": "CASSA12", "ManualDeliveredQty": 3}]}]})"}}));
+        const std::string note = Fill("{ID}");
+        const UserCommand invoice{"doc ERP.Sales.Documents.Invoice",
+                                  R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+                                      "load": {"finder": "ERP.Sales.LoadingForms.DNLoading",
+                                               "documents": [)" +
+                                      note + "]}}"};
+        const auto [invoiced, edit] =
+            Meet(invoice, 1,
+                 {"doc Calicore.QVServer.Documents.DeliveryNotes --key SaleDocId=" + note,
+                  R"({"grid": "Vuoti", "lines": [{"row": 1, "ManualDeliveredQty": 7}]})"});
+        ASSERT_EQ(edit.exitCode, 0) << edit.output;
+        EXPECT_EQ(invoiced.exitCode, 1) << invoiced.output;
+        EXPECT_THAT(invoiced.output, HasSubstr("changed by another user"));
+        const std::string noteRows =
+            "SELECT ManualDeliveredQty, Invoiced FROM QV_SaleEmptyMovDetail WHERE Document_Id = " +
+            note;
+        EXPECT_EQ(Query(noteRows), (std::vector<std::vector<DbValue>>{{7.0, 0LL}}));
+        // Loaded again, the invoice carries the note as it is.
+        const ProgramRun again = Run(invoice);
+        ASSERT_EQ(again.exitCode, 0) << again.output;
+        EXPECT_EQ(Query(noteRows), (std::vector<std::vector<DbValue>>{{7.0, 1LL}}));
+        EXPECT_EQ(Query("SELECT SUM(ManualDeliveredQty) FROM QV_SaleEmptyMovDetail WHERE "
+                        "Document_Id = " +
+                        Fill("{ID}")),
+                  (std::vector<std::vector<DbValue>>{{7.0}}));
+    }
+    {
+        SCOPED_TRACE("the lot initialisation while stock is received");
+        const auto receipt = [](int bottles) {
+            return UserCommand{"doc ERP.Inventory.Documents.InventoryEntries",
+                               R"({"header": {"ERP_InventoryEntries_Reason": "ACQ",
+                                   "ERP_InventoryEntries_StoragePhase1": "SEDE"},
+                                   "lines": [{"Item": "LOTB", "Qty": )" +
+                                   std::to_string(bottles) + "}]}"};
+        };
+        ASSERT_NO_FATAL_FAILURE(Make({{std::string("doc ") + kItemsNs,
+                                       R"({"header": {"ERP_Item_Item": "LOTB",
+                                           "ERP_Item_BaseUoM": "BT",
+                                           "ERP_ItemsGoodsData_LotManaged": true}})"},
+                                      receipt(6)}));
+        const auto [lots, received] =
+            Meet({"run Calicore.DezudAreduvurodo.BatchDocuments.InizializzazioneLotti",
+                  R"({"header": {"Lotto": "L1", "Deposito": "SEDE"},
+                      "commands": ["GeneraLotti"], "answers": ["yes"]})"},
+                 1, receipt(12));
+        ASSERT_EQ(received.exitCode, 0) << received.output;
+        ASSERT_EQ(lots.exitCode, 0) << lots.output;
+        EXPECT_EQ(Query("SELECT l.OnHandQty, s.OnHandQty FROM ERP_Lots l JOIN ERP_LotsStoragesQty "
+                        "s ON s.Item = l.Item AND s.Lot = l.Lot WHERE l.Item = 'LOTB'"),
+                  (std::vector<std::vector<DbValue>>{{18.0, 18.0}}));
     }
 }
 
