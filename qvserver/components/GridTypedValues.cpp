@@ -31,12 +31,15 @@ std::vector<std::string> GridTypedValues::Leading(long long type, long long id) 
 }
 
 void GridTypedValues::Read(long long type, long long id, const std::vector<Row>& rows) const {
+    // Only rows just read from the company: a document being entered or changed holds the
+    // marks of what the person did since, carried or typed.
+    if (!m_pDocument || m_pDocument->GetFormMode() != CAbstractFormDoc::BROWSE || id == 0) return;
     SqlConnection* company = Company();
     const DerivedRow declared = DerivedRow::DeclaredFor(m_Table);
     for (const Row& row : rows) {
         *row.deposit = false;
         *row.marketList = false;
-        if (!company || row.automatic || id == 0) continue;
+        if (!company || row.automatic) continue;
         std::vector<std::string> identity = Leading(type, id);
         identity.push_back(row.empty->GetString());
         const DerivedRow::Acts acts = declared.ActsOn(*company, DerivedRow::LeadingKey(identity));

@@ -27,7 +27,7 @@ public:
 
     GridTypedValues(std::string table, CAbstractFormDoc* document);
 
-    // The marks of the rows of the document `type` `id` as the recorded acts say.
+    // The marks of the rows of the document `type` `id`, just read, as the recorded acts say.
     void Read(long long type, long long id, const std::vector<Row>& rows) const;
     // The acts on the document's rows are those its rows' marks now hold: a row the person
     // took away, or gave another container, takes its acts with it.

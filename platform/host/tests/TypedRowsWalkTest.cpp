@@ -32,6 +32,7 @@ using edit_roads::Company;
 
 constexpr const char* kNotes = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
+constexpr const char* kPurchaseInvoices = "ERP.Purchases.Documents.Invoice";
 
 // The demo with a second technician T2, a second intervention type REV, a second branch B2 of
 // BAR01 and the advertising good INSEGNA of category FR.
@@ -54,7 +55,13 @@ const Company& Typed() {
              "QV_AdvItems_Category": "FR"}})"},
          {"doc ERP.Items.Documents.ItemsCustomers", R"({"header": {"ERP_ItemCustomers_Item":
              "CASSA12", "ERP_ItemCustomers_Customer": "BAR01", "QV_EmptyCustomer_IsActiveInfo":
-             true, "QV_EmptyCustomer_DepositValue": 2.5}})"}}};
+             true, "QV_EmptyCustomer_DepositValue": 2.5}})"},
+         {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+             "CASSA12", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO", "QV_PurchaseEmpty_IsEmpty":
+             true, "QV_PurchaseEmpty_DepositValue": 3.5, "QV_PurchaseEmpty_IsDeposit": true}})"},
+         {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+             "CASSA6", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO", "QV_PurchaseEmpty_IsEmpty":
+             true, "QV_PurchaseEmpty_DepositValue": 2, "QV_PurchaseEmpty_IsDeposit": true}})"}}};
     return company;
 }
 
@@ -76,16 +83,24 @@ std::string SignInvoice(int packs) {
 }
 
 // A note of `customer` (its reason VEN, or none) of `lines`, with the rows a person keeps by
-// hand in its empties grid: CASSA12 at the values its masters give, CASSA6 at a deposit and a
-// market-list value typed.
+// hand in its empties grid: CASSA12 at the values its masters give, CASSA6 at a deposit typed.
 std::string NoteWithManualRows(const std::string& customer, const std::string& lines,
                                bool reason = true) {
     return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + customer + R"(")" +
            (reason ? R"(, "ERP_SaleDoc_InventoryReason": "VEN")" : "") + R"(}, "lines": [)" +
            lines + R"(], "commands": [{"grid": "Vuoti", "lines": [
                {"Vuoto": "CASSA12", "ManualReturnedQty": 1},
-               {"Vuoto": "CASSA6", "ManualReturnedQty": 1, "Val.Cauzionale": 1.75,
-                "Val.Mercuriale": 0.9}]}]})";
+               {"Vuoto": "CASSA6", "ManualReturnedQty": 1, "Val.Cauzionale": 1.75}]}]})";
+}
+
+// A purchase invoice of BIRRIFICIO logged as `log` whose empties grid holds only rows kept by
+// hand: CASSA12 at the supplier's values, CASSA6 at a deposit typed.
+std::string InvoiceWithManualRows(const std::string& log) {
+    return R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO", "ERP_PurchaseDoc_Reason":
+        "ACQ", "ERP_PurchaseDoc_LogNo": ")" +
+           log + R"("}, "commands": [{"grid": "VodezAzeduvaz", "lines": [
+               {"Vuoto": "CASSA12", "ManualReturnedQty": 1},
+               {"Vuoto": "CASSA6", "ManualReturnedQty": 1, "Val.Cauzionale": 1.75}]}]})";
 }
 
 std::string Beer(int packs) {
@@ -96,6 +111,18 @@ std::string Beer(int packs) {
 std::string Sign(int qty) {
     return R"({"Item": "INSEGNA", "NrColliAuto": false, "Qty": )" + std::to_string(qty) + "}";
 }
+
+// The market-list value of a row kept by hand is typed as its deposit value is, in a column the
+// grid starts hidden (so calicore, which types what a person sees, cannot reach it).
+constexpr const char* kMarketListHidden =
+    "its column starts hidden: typed, it is recorded as the deposit value is";
+
+// The supplier's values of its crates changed between two saves.
+const std::vector<Command> kSupplierCratesChanged = {
+    {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=CASSA12&Supplier=BIRRIFICIO'",
+     R"({"header": {"QV_PurchaseEmpty_DepositValue": 4.5}})"},
+    {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=CASSA6&Supplier=BIRRIFICIO'",
+     R"({"header": {"QV_PurchaseEmpty_DepositValue": 2.5}})"}};
 
 // The walk of one derived table.
 struct Walk {
@@ -220,7 +247,23 @@ const std::vector<Walk>& Walks() {
           .b = NoteWithManualRows("BAR01", Sign(2))},
          R"({"commands": [{"grid": "Vuoti", "lines": [{"row": 2, "delete": true},
              {"row": 1, "delete": true}]}]})",
-         {"DepositValue", "MarketListValue"}},
+         {"DepositValue"},
+         {{"MarketListValue", kMarketListHidden}}},
+        {"QV_PurchaseEmptyMovDetail",
+         {.name = "ManualRowsOfAPurchaseInvoice",
+          .company = &Typed(),
+          .before = {},
+          .enter = std::string("doc ") + kPurchaseInvoices,
+          .document = kPurchaseInvoices,
+          .key = "PurchaseDocId",
+          .a = InvoiceWithManualRows("P1"),
+          .edit = R"({"header": {"ERP_PurchaseDoc_LogNo": "P2"}})",
+          .b = InvoiceWithManualRows("P2"),
+          .between = kSupplierCratesChanged},
+         R"({"commands": [{"grid": "VodezAzeduvaz", "lines": [{"row": 2, "delete": true},
+             {"row": 1, "delete": true}]}]})",
+         {"DepositValue"},
+         {{"MarketListValue", kMarketListHidden}}},
     };
     return walks;
 }
@@ -334,6 +377,8 @@ const std::vector<std::tuple<std::string, Act, std::string>>& ActsWalkedElsewher
         {"QV_Contracts", Act::Typed, "ContractOfALoanNote types every column"},
         {"QV_Contracts", Act::Returned, "ContractOfALoanNote returns the contract by hand"},
         {"QV_AdvMaterial", Act::Typed, "AdvertisingMovementOfAnInvoice types its notes"},
+        {"QV_PurchaseEmptyMovDetail", Act::Typed,
+         "ManualRowsOfAPurchaseInvoice types a deposit, its supplier's values changed between"},
     };
     return elsewhere;
 }
