@@ -82,13 +82,12 @@ std::string SignInvoice(int packs) {
            std::to_string(packs) + "}]}";
 }
 
-// A note of `customer` (its reason VEN, or none) of `lines`, with the rows a person keeps by
-// hand in its empties grid: CASSA12 at the values its masters give, CASSA6 at a deposit typed.
-std::string NoteWithManualRows(const std::string& customer, const std::string& lines,
-                               bool reason = true) {
-    return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + customer + R"(")" +
-           (reason ? R"(, "ERP_SaleDoc_InventoryReason": "VEN")" : "") + R"(}, "lines": [)" +
-           lines + R"(], "commands": [{"grid": "Vuoti", "lines": [
+// A note of `customer` (its reason VEN) of `lines`, with the rows a person keeps by hand in its
+// empties grid: CASSA12 at the values its masters give, CASSA6 at a deposit typed.
+std::string NoteWithManualRows(const std::string& customer, const std::string& lines) {
+    return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + customer +
+           R"(", "ERP_SaleDoc_InventoryReason": "VEN"}, "lines": [)" + lines +
+           R"(], "commands": [{"grid": "Vuoti", "lines": [
                {"Vuoto": "CASSA12", "ManualReturnedQty": 1},
                {"Vuoto": "CASSA6", "ManualReturnedQty": 1, "Val.Cauzionale": 1.75}]}]})";
 }
