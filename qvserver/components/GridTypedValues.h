@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tbgeneric/Export.h"
+
 class CAbstractFormDoc;
 class DataBool;
 class DataStr;
@@ -15,7 +17,7 @@ class SqlConnection;
 
 namespace hubparts {
 
-class GridTypedValues {
+class TB_EXPORT GridTypedValues {
 public:
     // One row of the grid: its container, whether the program made it, and its two marks.
     struct Row {
