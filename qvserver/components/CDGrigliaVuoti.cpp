@@ -1,6 +1,7 @@
 #include "qvserver/components/CDGrigliaVuoti.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 #include "erp/core/HKLCustSupp.h"
@@ -15,6 +16,7 @@
 #include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridInclude.h"
 #include "qvserver/components/GridLine.h"
+#include "qvserver/components/GridTypedValues.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/components/SalesGridRebuild.h"
 #include "qvserver/dbl/HKLItemPallets.h"
@@ -166,6 +168,7 @@ void CDGrigliaVuoti::ReloadRows() {
 
 bool CDGrigliaVuoti::OnPrepareAuxData() {
     ReloadRows();
+    ReadTypedValues();
     // A record read again, or prepared new: whatever a rebuild meant to write went with it.
     m_PendingItemCustomers.clear();
     ForgetLedger();
@@ -226,7 +229,37 @@ bool CDGrigliaVuoti::OnOkNewRecord() {
     return true;
 }
 
+bool CDGrigliaVuoti::OnOkTransaction() {
+    return RecordTypedValues();
+}
+
 bool CDGrigliaVuoti::OnOkDelete() {
+    // Inside the deletion's transaction: what a person did on the rows goes with them.
+    GridTypedValues(TGrigliaVuotiDetail::GetStaticName(), m_pServerDocument)
+        .Forget(RitornaDocType().GetValue(), static_cast<std::int32_t>(RitornaDocument_Id()));
+    return true;
+}
+
+std::vector<GridTypedValues::Row> CDGrigliaVuoti::TypedMarks() {
+    std::vector<GridTypedValues::Row> rows;
+    const int size = m_pDBTRigheVuoti ? m_pDBTRigheVuoti->GetSize() : 0;
+    for (int i = 0; i < size; ++i)
+        if (TGrigliaVuotiDetail* row = m_pDBTRigheVuoti->GetDetailVuoti(i))
+            rows.push_back({&row->Empty, static_cast<bool>(row->IsAutomatic), &row->IsDepositTyped,
+                            &row->IsMarketListTyped});
+    return rows;
+}
+
+void CDGrigliaVuoti::ReadTypedValues() {
+    GridTypedValues(TGrigliaVuotiDetail::GetStaticName(), m_pServerDocument)
+        .Read(RitornaDocType().GetValue(), static_cast<std::int32_t>(RitornaDocument_Id()),
+              TypedMarks());
+}
+
+bool CDGrigliaVuoti::RecordTypedValues() {
+    GridTypedValues(TGrigliaVuotiDetail::GetStaticName(), m_pServerDocument)
+        .Record(RitornaDocType().GetValue(), static_cast<std::int32_t>(RitornaDocument_Id()),
+                TypedMarks());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "qvserver/components/GridTypedValues.h"
 #include "qvserver/components/TypedItemLine.h"
 #include "qvserver/components/VuotiManualiArray.h"
 #include "tbgeneric/DataBool.h"
@@ -134,6 +135,7 @@ public:
     bool OnOkDelete() override;
     bool OnOkNewRecord() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     void OnGoInBrowseMode() override;
@@ -166,6 +168,11 @@ protected:
     // data (not typed).
     static void HoldsMasterValues(const hubtables::TGrigliaVuotiDetail& row, bool& deposit,
                                   bool& marketList);
+    // The values a person typed on the rows kept by hand: read from the acts recorded on them,
+    // recorded by the save (in its transaction, once the document has its id).
+    void ReadTypedValues();
+    bool RecordTypedValues();
+    std::vector<GridTypedValues::Row> TypedMarks();
     void RiportaVuotiManuali(hubtables::TGrigliaVuotiDetail* row);
     void RiportaRigheManuali();
     void CalcolaTotaliVuoti();

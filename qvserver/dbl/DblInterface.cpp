@@ -64,6 +64,7 @@
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TableLibraryInterface.h"
 #include "tbges/TbLibrary.h"
+#include "tboledb/DerivedRow.h"
 #include "tboledb/SqlScripts.h"
 
 namespace hubtables {
@@ -363,6 +364,16 @@ std::vector<FieldRange> Ranges() {
     return ranges;
 }
 
+// A row a person adds to a sales, order or quotation empties grid is the person's, named by its
+// document and its container (the rows of one container are one row on every rebuild); of its
+// values, the deposit and market-list ones follow the container and the customer's own record
+// until the person types them.
+std::vector<DerivedRow> Derived() {
+    return {DerivedRow::Of("QV_SaleEmptyMovDetail", "ERP.Sales.Documents.DeliveryNotes")
+                .Identity({"DocType", "Document_Id", "Empty"})
+                .Typed({"DepositValue", "MarketListValue"})};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
@@ -370,7 +381,7 @@ class AddOnInterface : public TableLibraryInterface {
 public:
     AddOnInterface()
         : TableLibraryInterface(
-              {CatalogEntries, HotLinkEntries, AddOnEntries, 28, References, Ranges}) {}
+              {CatalogEntries, HotLinkEntries, AddOnEntries, 28, References, Ranges, Derived}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -52,9 +52,11 @@ public:
     // The invoice or credit note that carried the row (Invoiced): the one that gives it back
     // when it no longer collects the row's document.
     DataLng InvoiceDoc_Id;
-    // The person typed the row's deposit value, or its market-list value: set when typed, kept
-    // by every later save. A manual row's value without it is its master data's (the
-    // container's, or the customer's own) and follows them, as an automatic row's does.
+    // The person typed the row's deposit value, or its market-list value: set when typed and
+    // recorded by the save as the person's act on the row (DerivedRow), from which a document
+    // read takes it again; stored as well for the roads that copy rows out of a stored
+    // document. A manual row's value without it is its master data's (the container's, or the
+    // customer's own) and follows them, as an automatic row's does.
     DataBool IsDepositTyped;
     DataBool IsMarketListTyped;
     // Never stored; the column of the first is named l_NonCont_ReturnedQty.

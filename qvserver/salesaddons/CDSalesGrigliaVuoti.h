@@ -84,7 +84,9 @@ public:
     bool OnOkEdit() override { return true; }
     bool OnAttachData() override;
     bool OnBeforeOkTransaction() override { return m_Save.OnBeforeOkTransaction(); }
-    bool OnOkTransaction() override { return m_Save.OnOkTransaction(); }
+    bool OnOkTransaction() override {
+        return m_Save.OnOkTransaction() && CDGrigliaVuoti::OnOkTransaction();
+    }
     bool OnPrepareAuxData() override;
     bool OnValueTyped(CParsedCtrl*, DataObj* value) override {
         return m_Lines.TakesTypedValue(value);

@@ -9,6 +9,7 @@
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TableLibraryInterface.h"
 #include "tbges/TbLibrary.h"
+#include "tboledb/DerivedRow.h"
 #include "vodezazeduvaz/dbl/HKLAssociazioneVuoti.h"
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
@@ -377,13 +378,23 @@ std::vector<FieldRange> Ranges() {
     return ranges;
 }
 
+// A row a person adds to a purchase empties grid is the person's, named by its document and
+// its container; its deposit and market-list values follow the container's values for the
+// document's supplier until the person types them.
+std::vector<DerivedRow> Derived() {
+    return {DerivedRow::Of("QV_PurchaseEmptyMovDetail", "ERP.Purchases.Documents.Invoice")
+                .Identity({"DocType", "Document_Id", "Empty"})
+                .Typed({"DepositValue", "MarketListValue"})};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 16, References, Ranges}) {}
+        : TableLibraryInterface(
+              {CatalogEntries, HotLinks, AddOnFields, 16, References, Ranges, Derived}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -45,9 +45,10 @@ public:
     DataBool IsDeposit;
     DataBool IsAutomatic;
     DataStr Notes;
-    // A person typed the row's deposit value, its market-list value: recorded as typed, they
-    // stay; otherwise the row takes its container's values for the document's supplier as the
-    // document now stands.
+    // A person typed the row's deposit value, its market-list value: recorded by the save as
+    // the person's act on the row (DerivedRow) and read back from it, they stay; otherwise the
+    // row takes its container's values for the document's supplier as the document now stands.
+    // Stored as well for the roads that copy rows out of a stored document.
     DataBool DepositValueTyped;
     DataBool MarketListValueTyped;
 };

@@ -1,5 +1,6 @@
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
@@ -110,7 +111,29 @@ void CDGrigliaVuotiAcq::PostingsInSave(bool ready, DataStr& number) {
 
 bool CDGrigliaVuotiAcq::OnOkDelete() {
     m_pPostings->OnOkDelete();
+    TypedValues().Forget(RitornaDocType().GetValue(),
+                         static_cast<std::int32_t>(RitornaDocument_Id()));
     return CClientDoc::OnOkDelete();
+}
+
+bool CDGrigliaVuotiAcq::OnOkTransaction() {
+    TypedValues().Record(RitornaDocType().GetValue(),
+                         static_cast<std::int32_t>(RitornaDocument_Id()), TypedMarks());
+    return CClientDoc::OnOkTransaction();
+}
+
+hubparts::GridTypedValues CDGrigliaVuotiAcq::TypedValues() {
+    return hubparts::GridTypedValues(TGrigliaVuotiAcqDetail::GetStaticName(), m_pServerDocument);
+}
+
+std::vector<hubparts::GridTypedValues::Row> CDGrigliaVuotiAcq::TypedMarks() {
+    std::vector<hubparts::GridTypedValues::Row> rows;
+    const int size = m_pDBTRighe ? m_pDBTRighe->GetSize() : 0;
+    for (int i = 0; i < size; ++i)
+        if (TGrigliaVuotiAcqDetail* row = m_pDBTRighe->GetGrigliaVuotiAcqDetail(i))
+            rows.push_back({&row->Empty, static_cast<bool>(row->IsAutomatic),
+                            &row->DepositValueTyped, &row->MarketListValueTyped});
+    return rows;
 }
 
 bool CDGrigliaVuotiAcq::OnExtraNewTransaction() {
@@ -336,6 +359,8 @@ bool CDGrigliaVuotiAcq::OnValueTyped(CParsedCtrl*, DataObj* value) {
 bool CDGrigliaVuotiAcq::OnPrepareAuxData() {
     ForgetLedger();
     ReloadRows();
+    TypedValues().Read(RitornaDocType().GetValue(), static_cast<std::int32_t>(RitornaDocument_Id()),
+                       TypedMarks());
     TVodezAzeduvazDefault* params = GetParameters();
     TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
     if (!params || !TB_ASSERT(header, "CDGrigliaVuotiAcq::OnPrepareAuxData")) return true;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "qvserver/components/GridTypedValues.h"
 #include "qvserver/components/TypedItemLine.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
@@ -131,6 +132,9 @@ public:
     bool OnExtraDeleteTransaction() override;
     // In the deletion's transaction: the entries the deletion owes marked due.
     bool OnOkDelete() override;
+    // In the save's transaction, once the document has its id: the values a person typed on
+    // the rows kept by hand recorded as the person's.
+    bool OnOkTransaction() override;
     // The grid the save stores: built when the save's operations are set (or by the save
     // itself), it stands until the document is back in browse mode, the save's follow-up steps
     // included.
@@ -213,6 +217,9 @@ public:
     void DoValoreCauzionaleChanged(cratestables::TGrigliaVuotiAcqDetail* row);
     void DoValoreMercurialeChanged(cratestables::TGrigliaVuotiAcqDetail* row);
     void ReloadRows();
+    // The rows' marks of the values a person typed, as the recorded acts hold them.
+    std::vector<hubparts::GridTypedValues::Row> TypedMarks();
+    hubparts::GridTypedValues TypedValues();
 
     // The manual data carried from the document this one was loaded from.
     void RiportaVuotiManuali(SeldocumentType kind);

@@ -1,6 +1,8 @@
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <typeinfo>
 
 #include "erp/core/CPackCountEdit.h"
@@ -208,6 +210,34 @@ bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
     if (!current) return false;
     line = hubparts::MakePurchaseGridLine(*current);
     return true;
+}
+
+// The deposit lines and the intra-EU duty line a save adds take their values from the grid's
+// deposits and the duty due at every save (and go when none is due): what a person typed on
+// one could not stay, so it is refused when typed, naming the line, rather than lost without a
+// word at the next save.
+bool CDPurchaseDoc::OnValueTyped(CParsedCtrl* control, DataObj* value) {
+    if (!CDGrigliaVuotiAcq::OnValueTyped(control, value)) return false;
+    const erp::DPurchaseDoc* document = GetPurchaseDoc();
+    const erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    const erp::TPurchaseDocDetail* current =
+        lines ? AsPurchaseLine(lines->GetCurrentRow()) : nullptr;
+    if (!current || !value) return true;
+    const auto& columns = current->GetColumns();
+    const auto column = std::find_if(columns.begin(), columns.end(),
+                                     [value](const auto& c) { return c.obj == value; });
+    if (column == columns.end()) return true;
+    const auto* added = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(current);
+    if (!added ||
+        static_cast<int>(added->SaveAdded) == cratestables::TPurchaseDocDetailAddOn::kNotAdded)
+        return true;
+    if (m_pServerDocument)
+        m_pServerDocument->GetMessages()->Add(
+            column->name + ": " + kSaveAddedLineTyped +
+                std::to_string(static_cast<int>(current->Line)) +
+                (current->Item.IsEmpty() ? std::string() : " (" + current->Item.GetString() + ")"),
+            CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 // Attach, tab and columns.

@@ -36,6 +36,10 @@ public:
     // lookup refuses it when typed: the container and the supplier follow.
     static constexpr const char* kForeignManualRow =
         "La riga vuoti inserita a mano non è un vuoto del fornitore: ";
+    // A value typed on a line the save adds (a deposit line, its print line, the intra-EU
+    // duty): every save gives those lines their values again, so the value would not stay.
+    static constexpr const char* kSaveAddedLineTyped =
+        "si calcola a ogni salvataggio e non si modifica a mano: riga ";
 
     CDPurchaseDoc();
     ~CDPurchaseDoc() override;
@@ -94,6 +98,8 @@ public:
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
+    // What a save adds is the save's own: a value typed on such a line is refused, naming it.
+    bool OnValueTyped(CParsedCtrl* control, DataObj* value) override;
     // The storage rows of the grid's containers for the supplier, made when missing, inside
     // the save's transaction. Always true: stock levels are not compared.
     bool ControlloMagazzinoVuoti();

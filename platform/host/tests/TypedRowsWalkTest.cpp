@@ -32,6 +32,7 @@ using edit_roads::Company;
 
 constexpr const char* kNotes = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
+constexpr const char* kPurchaseInvoices = "ERP.Purchases.Documents.Invoice";
 
 // The demo with a second technician T2, a second intervention type REV, a second branch B2 of
 // BAR01 and the advertising good INSEGNA of category FR.
@@ -51,7 +52,16 @@ const Company& Typed() {
          {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "INSEGNA",
              "ERP_Item_Description": "Insegna luminosa", "ERP_Item_BaseUoM": "PZ",
              "ERP_Item_BasePrice": 50, "QV_AdvItems_IsAdvertising": true,
-             "QV_AdvItems_Category": "FR"}})"}}};
+             "QV_AdvItems_Category": "FR"}})"},
+         {"doc ERP.Items.Documents.ItemsCustomers", R"({"header": {"ERP_ItemCustomers_Item":
+             "CASSA12", "ERP_ItemCustomers_Customer": "BAR01", "QV_EmptyCustomer_IsActiveInfo":
+             true, "QV_EmptyCustomer_DepositValue": 2.5}})"},
+         {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+             "CASSA12", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO", "QV_PurchaseEmpty_IsEmpty":
+             true, "QV_PurchaseEmpty_DepositValue": 3.5, "QV_PurchaseEmpty_IsDeposit": true}})"},
+         {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+             "CASSA6", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO", "QV_PurchaseEmpty_IsEmpty":
+             true, "QV_PurchaseEmpty_DepositValue": 2, "QV_PurchaseEmpty_IsDeposit": true}})"}}};
     return company;
 }
 
@@ -71,6 +81,47 @@ std::string SignInvoice(int packs) {
         {"Item": "BIRRA66", "Packs": )" +
            std::to_string(packs) + "}]}";
 }
+
+// A note of `customer` (its reason VEN) of `lines`, with the rows a person keeps by hand in its
+// empties grid: CASSA12 at the values its masters give, CASSA6 at a deposit typed.
+std::string NoteWithManualRows(const std::string& customer, const std::string& lines) {
+    return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + customer +
+           R"(", "ERP_SaleDoc_InventoryReason": "VEN"}, "lines": [)" + lines +
+           R"(], "commands": [{"grid": "Vuoti", "lines": [
+               {"Vuoto": "CASSA12", "ManualReturnedQty": 1},
+               {"Vuoto": "CASSA6", "ManualReturnedQty": 1, "Val.Cauzionale": 1.75}]}]})";
+}
+
+// A purchase invoice of BIRRIFICIO logged as `log` whose empties grid holds only rows kept by
+// hand: CASSA12 at the supplier's values, CASSA6 at a deposit typed.
+std::string InvoiceWithManualRows(const std::string& log) {
+    return R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO", "ERP_PurchaseDoc_Reason":
+        "ACQ", "ERP_PurchaseDoc_LogNo": ")" +
+           log + R"("}, "commands": [{"grid": "VodezAzeduvaz", "lines": [
+               {"Vuoto": "CASSA12", "ManualReturnedQty": 1},
+               {"Vuoto": "CASSA6", "ManualReturnedQty": 1, "Val.Cauzionale": 1.75}]}]})";
+}
+
+std::string Beer(int packs) {
+    return R"({"Item": "BIRRA66", "Packs": )" + std::to_string(packs) + "}";
+}
+
+// A sign moves no crate: the grid holds the rows kept by hand alone.
+std::string Sign(int qty) {
+    return R"({"Item": "INSEGNA", "NrColliAuto": false, "Qty": )" + std::to_string(qty) + "}";
+}
+
+// The market-list value of a row kept by hand is typed as its deposit value is, in a column the
+// grid starts hidden (so calicore, which types what a person sees, cannot reach it).
+constexpr const char* kMarketListHidden =
+    "its column starts hidden: typed, it is recorded as the deposit value is";
+
+// The supplier's values of its crates changed between two saves.
+const std::vector<Command> kSupplierCratesChanged = {
+    {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=CASSA12&Supplier=BIRRIFICIO'",
+     R"({"header": {"QV_PurchaseEmpty_DepositValue": 4.5}})"},
+    {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=CASSA6&Supplier=BIRRIFICIO'",
+     R"({"header": {"QV_PurchaseEmpty_DepositValue": 2.5}})"}};
 
 // The walk of one derived table.
 struct Walk {
@@ -182,6 +233,36 @@ const std::vector<Walk>& Walks() {
                        edit_roads::Compared::Change}}},
          R"({"lines": [{"row": 1, "delete": true}]})",
          {"Notes"}},
+        // The rows a person keeps by hand are the person's: taking them away takes them.
+        {"QV_SaleEmptyMovDetail",
+         {.name = "ManualRowsOfASalesNote",
+          .company = &Typed(),
+          .before = {},
+          .enter = std::string("doc ") + kNotes,
+          .document = kNotes,
+          .key = "SaleDocId",
+          .a = NoteWithManualRows("BAR01", Sign(1)),
+          .edit = R"({"lines": [{"row": 1, "Qty": 2}]})",
+          .b = NoteWithManualRows("BAR01", Sign(2))},
+         R"({"commands": [{"grid": "Vuoti", "lines": [{"row": 2, "delete": true},
+             {"row": 1, "delete": true}]}]})",
+         {"DepositValue"},
+         {{"MarketListValue", kMarketListHidden}}},
+        {"QV_PurchaseEmptyMovDetail",
+         {.name = "ManualRowsOfAPurchaseInvoice",
+          .company = &Typed(),
+          .before = {},
+          .enter = std::string("doc ") + kPurchaseInvoices,
+          .document = kPurchaseInvoices,
+          .key = "PurchaseDocId",
+          .a = InvoiceWithManualRows("P1"),
+          .edit = R"({"header": {"ERP_PurchaseDoc_LogNo": "P2"}})",
+          .b = InvoiceWithManualRows("P2"),
+          .between = kSupplierCratesChanged},
+         R"({"commands": [{"grid": "VodezAzeduvaz", "lines": [{"row": 2, "delete": true},
+             {"row": 1, "delete": true}]}]})",
+         {"DepositValue"},
+         {{"MarketListValue", kMarketListHidden}}},
     };
     return walks;
 }
@@ -295,6 +376,8 @@ const std::vector<std::tuple<std::string, Act, std::string>>& ActsWalkedElsewher
         {"QV_Contracts", Act::Typed, "ContractOfALoanNote types every column"},
         {"QV_Contracts", Act::Returned, "ContractOfALoanNote returns the contract by hand"},
         {"QV_AdvMaterial", Act::Typed, "AdvertisingMovementOfAnInvoice types its notes"},
+        {"QV_PurchaseEmptyMovDetail", Act::Typed,
+         "ManualRowsOfAPurchaseInvoice types a deposit, its supplier's values changed between"},
     };
     return elsewhere;
 }
@@ -400,6 +483,67 @@ std::vector<ActCase> ActsThenEvents() {
     return cases;
 }
 
+// The acts a person does in a document's own window, on the rows its empties grid keeps by
+// hand (typed with the document: NoteWithManualRows), walked against every event that changes
+// what the rows' other values derive from: the masters they read (the containers' values, the
+// customer's own), the customer moved, the reason cleared and given back. Whatever happened, a
+// typed value stays and every other follows the masters as entering the note afresh gives.
+struct GridEvent {
+    std::string name;
+    std::string a;
+    std::string edit;
+    std::string b;
+    std::vector<Command> between = {};
+    std::string thenEdit = {};
+};
+
+const std::vector<std::tuple<std::string, Act>>& GridActs() {
+    static const std::vector<std::tuple<std::string, Act>> acts = {
+        {"QV_SaleEmptyMovDetail", Act::Typed}};
+    return acts;
+}
+
+const std::vector<GridEvent>& GridEvents() {
+    static const std::vector<GridEvent> events = {
+        {"GridMastersChanged",
+         NoteWithManualRows("BAR01", Beer(2)),
+         R"({"lines": [{"row": 1, "Packs": 3}]})",
+         NoteWithManualRows("BAR01", Beer(3)),
+         {{"doc ERP.Items.Documents.ItemsCustomers --key 'Item=CASSA12&Customer=BAR01'",
+           R"({"header": {"QV_EmptyCustomer_DepositValue": 2.8}})"},
+          {"doc ERP.Items.Documents.Items --key Item=CASSA6",
+           R"({"header": {"QV_SaleEmpty_DepositValue": 2.5, "QV_SaleEmpty_MarketListValue":
+               1.2}})"}}},
+        {"GridCustomerMoved", NoteWithManualRows("BAR01", Beer(2)),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})", NoteWithManualRows("ENO02", Beer(2))},
+        {"GridReasonClearedAndGivenBack",
+         NoteWithManualRows("BAR01", Beer(2)),
+         R"({"header": {"ERP_SaleDoc_InventoryReason": ""}})",
+         NoteWithManualRows("BAR01", Beer(2)),
+         {},
+         R"({"header": {"ERP_SaleDoc_InventoryReason": "VEN"}})"},
+    };
+    return events;
+}
+
+std::vector<ActCase> GridActsThenEvents() {
+    std::vector<ActCase> cases;
+    for (const auto& [table, act] : GridActs())
+        for (const GridEvent& event : GridEvents())
+            cases.push_back({{.name = std::string(DerivedRow::NameOf(act)) + "_" + event.name,
+                              .company = &Typed(),
+                              .before = {},
+                              .enter = std::string("doc ") + kNotes,
+                              .document = kNotes,
+                              .key = "SaleDocId",
+                              .a = event.a,
+                              .edit = event.edit,
+                              .b = event.b,
+                              .between = event.between},
+                             event.thenEdit});
+    return cases;
+}
+
 TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
     for (const DerivedRow& row : Declared())
         for (const Act act : row.ActsAPersonMayDo()) {
@@ -407,6 +551,10 @@ TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
                 std::any_of(
                     ActWays().begin(), ActWays().end(),
                     [&](const ActWay& w) { return w.table == row.table && w.act == act; }) ||
+                std::any_of(GridActs().begin(), GridActs().end(),
+                            [&](const auto& g) {
+                                return std::get<0>(g) == row.table && std::get<1>(g) == act;
+                            }) ||
                 std::any_of(ActsWalkedElsewhere().begin(), ActsWalkedElsewhere().end(),
                             [&](const auto& e) {
                                 return std::get<0>(e) == row.table && std::get<1>(e) == act;
@@ -455,6 +603,9 @@ TEST_P(PersonsActsWalkTest, KilledAtAnyCommitLeavesAOrB) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ActsThenEvents, PersonsActsWalkTest, ::testing::ValuesIn(ActsThenEvents()),
+                         [](const auto& info) { return info.param.change.name; });
+INSTANTIATE_TEST_SUITE_P(GridActsThenEvents, PersonsActsWalkTest,
+                         ::testing::ValuesIn(GridActsThenEvents()),
                          [](const auto& info) { return info.param.change.name; });
 
 // A contract returned by hand keeps its return through a return document of one of its goods

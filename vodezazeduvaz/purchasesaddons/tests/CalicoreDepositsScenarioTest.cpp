@@ -226,6 +226,29 @@ TEST_F(CalicoreDepositsScenarioTest, TwoAdjacentDepositLinesFollowTheAmountAndGo
     EXPECT_EQ(Summary(1), (Rows{{0.0, 50.0}}));
 }
 
+// The lines a save adds take their values again at every save: a value a person types on one
+// could not stay, so it is refused naming the line, and the invoice stays as it was.
+TEST_F(CalicoreDepositsScenarioTest, AValueTypedOnALineTheSaveAddedIsRefusedNamingIt) {
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.48", kDeposits));
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    ProgramRun run = Doc(kInvoice, Invoice(5));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<Rows> before = Stored();
+    const struct {
+        const char* line;
+        const char* typed;
+        const char* named;
+    } cases[] = {{"deposit line", R"({"row": 3, "UnitValue": 20})", "riga 3 (CAUZ)"},
+                 {"print line", R"({"row": 2, "Description": "a mano"})", "riga 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        run = Edit(kInvoice, 1, std::string(R"({"grid": "41119", "lines": [)") + c.typed + "]}");
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, ::testing::HasSubstr(c.named));
+        EXPECT_EQ(Stored(), before);
+    }
+}
+
 // A save refused once the deposit lines and the empties' storage rows are made leaves the
 // company as it was: a new invoice stores nothing, a stored one stays as it was.
 TEST_F(CalicoreDepositsScenarioTest, ARefusedSaveWithDepositLinesChangesNothing) {
