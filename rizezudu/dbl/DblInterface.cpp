@@ -245,12 +245,12 @@ std::vector<FieldRange> Ranges() {
 // work on in the plants and the contracts windows.
 std::vector<DerivedRow> Derived() {
     return {
-        // An intervention is the good's (its entry, item and serial, and which of the entry's
-        // goods of that item and serial) and the plan row's that gave it; when and by whom it is
+        // An intervention is the good's (the document that delivered it, its item and serial,
+        // and its own line there) and the plan row's that gave it; when and by whom it is
         // done, and what became of it, are the person's, who may also delete it or change its
         // type.
         DerivedRow::Of("QV_BranchInterventions", "Calicore.Rizezudu.Documents.ImpiantiSede")
-            .Identity({"EntryId", "Item", "IdNumber", "GoodNo", "PlanLine"})
+            .Identity({"SourceId", "Item", "IdNumber", "PlanLine", "GoodLineId"})
             .OwnId("InterventionId")
             .Typed({"InterventionDate", "Month", "FiscalYear", "Technician", "DescriTechnician",
                     "StartingHour", "EndingHour", "IsExecuted", "ExeDate", "IsExpired",
@@ -258,6 +258,12 @@ std::vector<DerivedRow> Derived() {
             .Does(DerivedRow::Act::Deleted)
             .Does(DerivedRow::Act::Retyped, "Intervention")
             .Does(DerivedRow::Act::Cancelled, "IsCancelled")
+            // The plan of the good's item (LoanPlants::Planned), the branch's closing periods
+            // (LoanPlants::ClosingPeriod) and the weekdays it may be closed on: the branch's
+            // own, or the customer's for a good delivered to no branch
+            // (DImpiantiSede::CheckChiusura).
+            .Reads({"QV_InterventionItems", "QV_BranchAvailability", "ERP_CustSuppBranches",
+                    "QV_CustomerInfo"})
             .WhenGone(DerivedRow::Gone::Kept),
         // A contract is its delivery note's; its return by hand, expiry, notes and whether it
         // is disabled are typed on it.

@@ -102,6 +102,11 @@ DerivedRow& DerivedRow::Does(Act act, std::string column) {
     return *this;
 }
 
+DerivedRow& DerivedRow::Reads(std::vector<std::string> masters) {
+    reads = std::move(masters);
+    return *this;
+}
+
 bool DerivedRow::IsTyped(const std::string& column) const {
     return Listed(typed, column);
 }
@@ -221,6 +226,20 @@ void DerivedRow::Forget(SqlConnection& company, const std::vector<std::string>& 
     company.Execute(std::string("DELETE FROM ") + kActsTable +
                         " WHERE \"TableName\" = ? AND substr(\"RowKey\", 1, ?) = ?",
                     {table, static_cast<long long>(key.size()), key});
+}
+
+std::vector<std::string> DerivedRow::KeysStartingWith(
+    SqlConnection& company, const std::vector<std::string>& leading) const {
+    std::vector<std::string> keys;
+    const std::string key = LeadingKey(leading);
+    if (key.empty() || !HasActsTable(company)) return keys;
+    for (const auto& row :
+         company.Query(std::string("SELECT DISTINCT \"RowKey\" FROM ") + kActsTable +
+                           " WHERE \"TableName\" = ? AND substr(\"RowKey\", "
+                           "1, ?) = ? ORDER BY \"RowKey\"",
+                       {table, static_cast<long long>(key.size()), key}))
+        keys.push_back(std::get<std::string>(row[0]));
+    return keys;
 }
 
 void DerivedRow::Rewrite(SqlRecord& stored, const SqlRecord& now, const Acts& acts,

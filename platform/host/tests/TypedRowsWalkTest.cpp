@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -267,11 +268,14 @@ INSTANTIATE_TEST_SUITE_P(Walks, TypedRowsWalkTest, ::testing::ValuesIn(Walks()),
 // entering the document afresh gives, whatever masters changed in between.
 using Act = DerivedRow::Act;
 
-// How a person does an act in the window of a declared table, on the plants of `branch`.
+// How a person does an act in the window of a declared table. Its rows are those of the
+// note's first good; an event may shift them to a later good's.
 struct ActWay {
     std::string table;
     Act act;
     std::string json;
+    // The case's name when not the act's: another way of doing it.
+    std::string name = {};
 };
 
 const std::vector<ActWay>& ActWays() {
@@ -285,6 +289,11 @@ const std::vector<ActWay>& ActWays() {
          R"({"grid": "InterventiSede", "lines": [{"row": 2, "Intervention": "REV"}]})"},
         {"QV_BranchInterventions", Act::Cancelled,
          R"({"grid": "InterventiSede", "lines": [{"row": 2, "IsCancelled": true}]})"},
+        // Done: the row is the branch's history, and its execution schedules a follow-up.
+        {"QV_BranchInterventions", Act::Typed,
+         R"({"grid": "InterventiSede", "lines": [{"row": 1, "IsExecuted": true,
+             "ExeDate": "2026-03-09"}]})",
+         "executed"},
     };
     return ways;
 }
@@ -301,17 +310,49 @@ const std::vector<std::tuple<std::string, Act, std::string>>& ActsWalkedElsewher
 
 // What happens after the act: the note entered as `a` is edited into `b` (by `edit`, then by
 // `thenEdit` when it gives back what `edit` took), with `between` run on the company once the
-// act is done (and before B is entered).
+// act is done (and before B is entered). The act is done on the plants `plantsA` of A, on the
+// interventions of A's good `goodA` (from 0: the first good's rows), and alike on the plants
+// `plantsB` of B's first good.
 struct Event {
     std::string name;
     std::string a;
     std::string edit;
     std::string b;
     std::vector<Command> between = {};
-    std::string branchB = "B1";
+    std::string plantsB = "BAR01B1";
     std::string thenEdit = {};
     std::vector<Command> before = {};
+    // The masters (tables) `between` changes, which the derivation reads (DerivedRow::reads).
+    std::vector<std::string> masters = {};
+    std::string plantsA = "BAR01B1";
+    int goodA = 0;
 };
+
+// The fridge's plan gives it this many interventions.
+constexpr int kFridgePlanRows = 2;
+
+std::string Note(const std::string& customer, const std::string& branch, const std::string& lines,
+                 const std::string& reason = "CONSC") {
+    return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + customer +
+           R"(", "ERP_SaleDoc_InventoryReason": ")" + reason +
+           R"(", "ERP_SaleDocShipping_Branch": ")" + branch + R"("}, "lines": [)" + lines + "]}";
+}
+
+constexpr const char* kFridge = R"({"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"})";
+constexpr const char* kBeer = R"({"Item": "BIRRA66", "Packs": 2})";
+
+// Every weekday of the customer's branch `row` (0: the customer's own) closed.
+Command AllWeekdaysClosed(int row) {
+    std::string days;
+    for (const char* day :
+         {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
+        days += std::string(days.empty() ? "" : ", ") + "\"" + (row ? "" : "QV_CustomerInfo_") +
+                day + "\": \"Chiuso\"";
+    const std::string json =
+        row ? R"({"lines": [{"row": )" + std::to_string(row) + ", " + days + "}]}"
+            : R"({"header": {)" + days + "}}";
+    return {"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01", json};
+}
 
 // The note of a fridge and beer with the fridge removed and added back: the beer comes first.
 std::string FridgeAddedBack() {
@@ -329,7 +370,11 @@ const std::vector<Event>& Events() {
          LoanNote(3),
          {{"doc ERP.Items.Documents.Items --key Item=FRIGO",
            R"j({"grid": "DocVuoti", "lines": [{"row": 1, "Tecnico": "T2",
-               "Intervento ogni (gg)": 45}]})j"}}},
+               "Intervento ogni (gg)": 45}]})j"}},
+         "BAR01B1",
+         {},
+         {},
+         {"QV_InterventionItems"}},
         {"LineAboveRemoved", LoanNote(2, true, "B1", true),
          R"({"lines": [{"row": 1, "delete": true}]})", LoanNote(2)},
         {"MovedToAnotherBranch",
@@ -337,7 +382,13 @@ const std::vector<Event>& Events() {
          R"({"header": {"ERP_SaleDocShipping_Branch": "B2"}})",
          LoanNote(2, true, "B2"),
          {},
-         "B2"},
+         "BAR01B2"},
+        {"MovedToAnotherCustomer",
+         LoanNote(2),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02", "ERP_SaleDocShipping_Branch": ""}})",
+         Note("ENO02", "", std::string(kFridge) + ", " + kBeer),
+         {},
+         "ENO02"},
         {"ClosingPeriodAdded",
          LoanNote(2),
          R"({"lines": [{"row": 2, "Packs": 3}]})",
@@ -345,24 +396,87 @@ const std::vector<Event>& Events() {
          {{"doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01B1",
            R"({"grid": "SediRizezudu", "lines": [{"DaGiorno": "2026-04-01",
                "AGiorno": "2026-04-30"}]})"}},
-         "B1",
+         "BAR01B1",
          {},
          {{"doc Calicore.Rizezudu.Documents.ImpiantiSede",
            R"({"header": {"QV_BranchPlants_Customer": "BAR01", "QV_BranchPlants_Branch": "B1",
-               "QV_BranchPlants_Notes": "bar all'aperto"}})"}}},
+               "QV_BranchPlants_Notes": "bar all'aperto"}})"}},
+         {"QV_BranchAvailability"}},
+        {"BranchWeekdaysChanged",
+         LoanNote(2),
+         R"({"lines": [{"row": 2, "Packs": 3}]})",
+         LoanNote(3),
+         {AllWeekdaysClosed(1)},
+         "BAR01B1",
+         {},
+         {},
+         {"ERP_CustSuppBranches"}},
+        // A note to no branch: the customer's own weekdays.
+        {"CustomerWeekdaysChanged",
+         Note("BAR01", "", std::string(kFridge) + ", " + kBeer),
+         R"({"lines": [{"row": 2, "Packs": 3}]})",
+         Note("BAR01", "", std::string(kFridge) + R"(, {"Item": "BIRRA66", "Packs": 3})"),
+         {AllWeekdaysClosed(0)},
+         "BAR01",
+         {},
+         {},
+         {"QV_CustomerInfo"},
+         "BAR01"},
+        // The note's inventory entry goes with its reason and is made anew when it comes back.
+        {"ReasonClearedAndGivenBack",
+         LoanNote(2),
+         R"({"header": {"ERP_SaleDoc_InventoryReason": ""}})",
+         LoanNote(2),
+         {},
+         "BAR01B1",
+         R"({"header": {"ERP_SaleDoc_InventoryReason": "CONSC"}})"},
+        {"LoanOperationUntickedAndTickedAgain",
+         LoanNote(2),
+         R"({"operations": {"Movimento Rizezudu": false}, "lines": [{"row": 2, "Packs": 3}]})",
+         LoanNote(3),
+         {},
+         "BAR01B1",
+         R"({"operations": {"Movimento Rizezudu": true}})"},
+        // Two goods alike but for their lines: the person acts on the second, and the first's
+        // line goes.
+        {"FirstOfTwoSameGoodsRemoved",
+         Note("BAR01", "B1", std::string(kFridge) + ", " + kFridge + ", " + kBeer),
+         R"({"lines": [{"row": 1, "delete": true}]})",
+         LoanNote(2),
+         {},
+         "BAR01B1",
+         {},
+         {},
+         {},
+         "BAR01B1",
+         1},
         {"GoodRemovedAndAddedBack",
          LoanNote(2),
          R"({"lines": [{"row": 1, "delete": true}]})",
          FridgeAddedBack(),
          {},
-         "B1",
+         "BAR01B1",
          R"({"lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"}]})"},
     };
     return events;
 }
 
-std::string PlantsOf(const std::string& branch) {
-    return "doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01" + branch;
+std::string PlantsOf(const std::string& key) {
+    return "doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=" + key;
+}
+
+// The act's rows moved on by `goods` goods' interventions.
+std::string OnGood(const std::string& json, int goods) {
+    if (goods == 0) return json;
+    std::string shifted;
+    const std::regex row(R"re("row": (\d+))re");
+    auto at = json.cbegin();
+    for (std::sregex_iterator m(json.begin(), json.end(), row), end; m != end; ++m) {
+        shifted.append(at, json.cbegin() + m->position());
+        shifted += "\"row\": " + std::to_string(std::stoi((*m)[1]) + goods * kFridgePlanRows);
+        at = json.cbegin() + m->position() + m->length();
+    }
+    return shifted.append(at, json.cend());
 }
 
 struct ActCase {
@@ -378,7 +492,8 @@ std::vector<ActCase> ActsThenEvents() {
     std::vector<ActCase> cases;
     for (const ActWay& way : ActWays())
         for (const Event& event : Events())
-            cases.push_back({{.name = std::string(DerivedRow::NameOf(way.act)) + "_" + event.name,
+            cases.push_back({{.name = (way.name.empty() ? DerivedRow::NameOf(way.act) : way.name) +
+                                      "_" + event.name,
                               .company = &Typed(),
                               .before = event.before,
                               .enter = std::string("doc ") + kNotes,
@@ -387,7 +502,7 @@ std::vector<ActCase> ActsThenEvents() {
                               .a = event.a,
                               .edit = event.edit,
                               .b = event.b,
-                              .after = {{PlantsOf("B1"), way.json}},
+                              .after = {{PlantsOf(event.plantsA), OnGood(way.json, event.goodA)}},
                               // The same act on B may change nothing (the value was already
                               // the person's) and so record nothing: the rows compare, not
                               // the record.
@@ -395,7 +510,7 @@ std::vector<ActCase> ActsThenEvents() {
                                            "an act that changes nothing on B records nothing",
                                            edit_roads::Compared::Change}},
                               .between = event.between,
-                              .afterB = {{PlantsOf(event.branchB), way.json}}},
+                              .afterB = {{PlantsOf(event.plantsB), way.json}}},
                              event.thenEdit});
     return cases;
 }
@@ -413,6 +528,19 @@ TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
                             });
             EXPECT_TRUE(walked) << row.table << ": a person may do '" << DerivedRow::NameOf(act)
                                 << "': a walk does it";
+        }
+}
+
+// Each master the derivation of a declared table reads is changed between two saves by an
+// event of the walk, so that a master the derivation reads later is walked too.
+TEST(TypedRowsWalk, EveryMasterTheDerivationReadsIsWalked) {
+    for (const DerivedRow& row : Declared())
+        for (const std::string& master : row.reads) {
+            const bool walked = std::any_of(Events().begin(), Events().end(), [&](const Event& e) {
+                return std::find(e.masters.begin(), e.masters.end(), master) != e.masters.end();
+            });
+            EXPECT_TRUE(walked) << row.table << " is derived from " << master
+                                << ": an event changes it between two saves";
         }
 }
 
