@@ -27,6 +27,7 @@
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
 #include "tboledb/DerivedRow.h"
+#include "tboledb/DerivedRowKeys.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlTable.h"
@@ -431,7 +432,7 @@ void LoanPlants::MatchGoodsComingBack(const DataLng& entryId, const DataStr& sou
             }
         }
         if (!kept)
-            for (const std::string& name : columns.KeysStartingWith(*company, sameGood))
+            for (const std::string& name : KeysStartingWith(*company, columns, sameGood))
                 if (free(name) && !stored.contains(name)) {
                     from = name;
                     break;
@@ -488,7 +489,7 @@ void LoanPlants::ReconcileInterventions(const DataLng& entryId, const DataStr& s
         if (!row || !Of(*row, entryId, source)) continue;
         const std::string key = columns.KeyOf(*row);
         // A follow-up is scheduled by an executed intervention, not by a line of the document:
-        // it stays while its good is delivered here.
+        // it stays while its good is delivered here, or while the executed row stays.
         if (key.empty()) {
             if (!row->IsExecuted && !delivered(*row) && !executedStays(*row)) drop[i] = true;
             continue;

@@ -6,6 +6,7 @@
 
 #include "tbgeneric/DataObj.h"
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/DerivedRowKeys.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlRecord.h"
 
@@ -99,11 +100,6 @@ DerivedRow& DerivedRow::OwnId(std::string column) {
 
 DerivedRow& DerivedRow::Does(Act act, std::string column) {
     acts.emplace_back(act, std::move(column));
-    return *this;
-}
-
-DerivedRow& DerivedRow::Reads(std::vector<std::string> masters) {
-    reads = std::move(masters);
     return *this;
 }
 
@@ -228,16 +224,16 @@ void DerivedRow::Forget(SqlConnection& company, const std::vector<std::string>& 
                     {table, static_cast<long long>(key.size()), key});
 }
 
-std::vector<std::string> DerivedRow::KeysStartingWith(
-    SqlConnection& company, const std::vector<std::string>& leading) const {
+std::vector<std::string> KeysStartingWith(SqlConnection& company, const DerivedRow& derived,
+                                          const std::vector<std::string>& leading) {
     std::vector<std::string> keys;
-    const std::string key = LeadingKey(leading);
+    const std::string key = DerivedRow::LeadingKey(leading);
     if (key.empty() || !HasActsTable(company)) return keys;
     for (const auto& row :
          company.Query(std::string("SELECT DISTINCT \"RowKey\" FROM ") + kActsTable +
                            " WHERE \"TableName\" = ? AND substr(\"RowKey\", "
                            "1, ?) = ? ORDER BY \"RowKey\"",
-                       {table, static_cast<long long>(key.size()), key}))
+                       {derived.table, static_cast<long long>(key.size()), key}))
         keys.push_back(std::get<std::string>(row[0]));
     return keys;
 }

@@ -23,7 +23,7 @@
 // (TableLibraryInterface::Lists::derived):
 //
 //     DerivedRow::Of("QV_BranchInterventions", "Calicore.Rizezudu.Documents.ImpiantiSede")
-//         .Identity({"SourceId", "Item", "IdNumber", "PlanLine", "GoodLineId"})
+//         .Identity({"EntryId", "Item", "IdNumber", "GoodNo", "PlanLine"})
 //         .OwnId("InterventionId")
 //         .Typed({"Technician", "StartingHour", "EndingHour", "Notes", "IsCancelled"})
 //         .Does(DerivedRow::Act::Deleted)
@@ -67,9 +67,6 @@ struct DerivedRow {
     std::string ownId;
     // The acts a person may do besides typing, each with its column (empty for Deleted).
     std::vector<std::pair<Act, std::string>> acts;
-    // The masters (tables) the derivation reads besides the document: a change of any of them
-    // between two saves is an event the derived rows and a person's acts on them go through.
-    std::vector<std::string> reads;
 
     static DerivedRow Of(std::string table, std::string window);
     // The declaration of `table` the company's loaded libraries made; one with nothing typed
@@ -81,7 +78,6 @@ struct DerivedRow {
     DerivedRow& HandMade(std::string column);
     DerivedRow& OwnId(std::string column);
     DerivedRow& Does(Act act, std::string column = {});
-    DerivedRow& Reads(std::vector<std::string> masters);
 
     // Whether a person may set `column` (its case aside).
     bool IsTyped(const std::string& column) const;
@@ -104,9 +100,6 @@ struct DerivedRow {
     // Forgets the acts on every row whose identity starts with `leading` (its first identity
     // values): the source of the rows went.
     void Forget(SqlConnection& company, const std::vector<std::string>& leading) const;
-    // The identities with acts recorded that `leading` identity values start.
-    std::vector<std::string> KeysStartingWith(SqlConnection& company,
-                                              const std::vector<std::string>& leading) const;
     // The key that `leading` identity values start.
     static std::string LeadingKey(const std::vector<std::string>& leading);
 

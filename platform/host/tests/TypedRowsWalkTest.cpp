@@ -531,11 +531,26 @@ TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
         }
 }
 
+// The masters (tables) the derivation of a declared table reads besides its document: the
+// plan of the good's item (LoanPlants::Planned), the branch's closing periods
+// (LoanPlants::ClosingPeriod) and the weekdays it may be closed on, the branch's own or the
+// customer's for a good delivered to no branch (DImpiantiSede::CheckChiusura).
+const std::vector<std::pair<std::string, std::string>>& MastersRead() {
+    static const std::vector<std::pair<std::string, std::string>> read = {
+        {"QV_BranchInterventions", "QV_InterventionItems"},
+        {"QV_BranchInterventions", "QV_BranchAvailability"},
+        {"QV_BranchInterventions", "ERP_CustSuppBranches"},
+        {"QV_BranchInterventions", "QV_CustomerInfo"},
+    };
+    return read;
+}
+
 // Each master the derivation of a declared table reads is changed between two saves by an
 // event of the walk, so that a master the derivation reads later is walked too.
 TEST(TypedRowsWalk, EveryMasterTheDerivationReadsIsWalked) {
     for (const DerivedRow& row : Declared())
-        for (const std::string& master : row.reads) {
+        for (const auto& [table, master] : MastersRead()) {
+            if (table != row.table) continue;
             const bool walked = std::any_of(Events().begin(), Events().end(), [&](const Event& e) {
                 return std::find(e.masters.begin(), e.masters.end(), master) != e.masters.end();
             });
