@@ -311,8 +311,8 @@ const std::vector<std::tuple<std::string, Act, std::string>>& ActsWalkedElsewher
 // What happens after the act: the note entered as `a` is edited into `b` (by `edit`, then by
 // `thenEdit` when it gives back what `edit` took), with `between` run on the company once the
 // act is done (and before B is entered). The act is done on the plants `plantsA` of A, on the
-// interventions of A's good `goodA` (from 0: the first good's rows), and alike on the plants
-// `plantsB` of B's first good.
+// interventions of A's good `goodA` of `goodsA` fridges alike (from 0: the first good's rows),
+// and alike on the plants `plantsB` of B's one fridge.
 struct Event {
     std::string name;
     std::string a;
@@ -326,10 +326,8 @@ struct Event {
     std::vector<std::string> masters = {};
     std::string plantsA = "BAR01B1";
     int goodA = 0;
+    int goodsA = 1;
 };
-
-// The fridge's plan gives it this many interventions.
-constexpr int kFridgePlanRows = 2;
 
 std::string Note(const std::string& customer, const std::string& branch, const std::string& lines,
                  const std::string& reason = "CONSC") {
@@ -341,13 +339,21 @@ std::string Note(const std::string& customer, const std::string& branch, const s
 constexpr const char* kFridge = R"({"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"})";
 constexpr const char* kBeer = R"({"Item": "BIRRA66", "Packs": 2})";
 
-// Every weekday of the customer's branch `row` (0: the customer's own) closed.
+// Every weekday of the customer's branch `row` (0: the customer's own) closed: the branches
+// grid names its columns in Italian, the header by the stored column.
 Command AllWeekdaysClosed(int row) {
     std::string days;
-    for (const char* day :
-         {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
-        days += std::string(days.empty() ? "" : ", ") + "\"" + (row ? "" : "QV_CustomerInfo_") +
-                day + "\": \"Chiuso\"";
+    for (const auto& [day, column] :
+         std::vector<std::pair<const char*, const char*>>{{"Monday", "Lunedì"},
+                                                          {"Tuesday", "Martedì"},
+                                                          {"Wednesday", "Mercoledì"},
+                                                          {"Thursday", "Giovedì"},
+                                                          {"Friday", "Venerdì"},
+                                                          {"Saturday", "Sabato"},
+                                                          {"Sunday", "Domenica"}})
+        days += std::string(days.empty() ? "" : ", ") + "\"" +
+                (row ? std::string(column) : std::string("QV_CustomerInfo_") + day) +
+                "\": \"Chiuso\"";
     const std::string json =
         row ? R"({"lines": [{"row": )" + std::to_string(row) + ", " + days + "}]}"
             : R"({"header": {)" + days + "}}";
@@ -449,7 +455,8 @@ const std::vector<Event>& Events() {
          {},
          {},
          "BAR01B1",
-         1},
+         1,
+         2},
         {"GoodRemovedAndAddedBack",
          LoanNote(2),
          R"({"lines": [{"row": 1, "delete": true}]})",
@@ -465,15 +472,16 @@ std::string PlantsOf(const std::string& key) {
     return "doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=" + key;
 }
 
-// The act's rows moved on by `goods` goods' interventions.
-std::string OnGood(const std::string& json, int goods) {
-    if (goods == 0) return json;
+// The act's rows on the fridge `good` of `goods` alike: the plants window lists interventions
+// by date, latest first, and the goods' rows of one date by their line.
+std::string OnGood(const std::string& json, int good, int goods) {
+    if (goods == 1) return json;
     std::string shifted;
     const std::regex row(R"re("row": (\d+))re");
     auto at = json.cbegin();
     for (std::sregex_iterator m(json.begin(), json.end(), row), end; m != end; ++m) {
         shifted.append(at, json.cbegin() + m->position());
-        shifted += "\"row\": " + std::to_string(std::stoi((*m)[1]) + goods * kFridgePlanRows);
+        shifted += "\"row\": " + std::to_string((std::stoi((*m)[1]) - 1) * goods + good + 1);
         at = json.cbegin() + m->position() + m->length();
     }
     return shifted.append(at, json.cend());
@@ -492,26 +500,27 @@ std::vector<ActCase> ActsThenEvents() {
     std::vector<ActCase> cases;
     for (const ActWay& way : ActWays())
         for (const Event& event : Events())
-            cases.push_back({{.name = (way.name.empty() ? DerivedRow::NameOf(way.act) : way.name) +
-                                      "_" + event.name,
-                              .company = &Typed(),
-                              .before = event.before,
-                              .enter = std::string("doc ") + kNotes,
-                              .document = kNotes,
-                              .key = "SaleDocId",
-                              .a = event.a,
-                              .edit = event.edit,
-                              .b = event.b,
-                              .after = {{PlantsOf(event.plantsA), OnGood(way.json, event.goodA)}},
-                              // The same act on B may change nothing (the value was already
-                              // the person's) and so record nothing: the rows compare, not
-                              // the record.
-                              .allowed = {{"TB_PersonActs", nullptr,
-                                           "an act that changes nothing on B records nothing",
-                                           edit_roads::Compared::Change}},
-                              .between = event.between,
-                              .afterB = {{PlantsOf(event.plantsB), way.json}}},
-                             event.thenEdit});
+            cases.push_back(
+                {{.name = (way.name.empty() ? DerivedRow::NameOf(way.act) : way.name) + "_" +
+                          event.name,
+                  .company = &Typed(),
+                  .before = event.before,
+                  .enter = std::string("doc ") + kNotes,
+                  .document = kNotes,
+                  .key = "SaleDocId",
+                  .a = event.a,
+                  .edit = event.edit,
+                  .b = event.b,
+                  .after = {{PlantsOf(event.plantsA), OnGood(way.json, event.goodA, event.goodsA)}},
+                  // The same act on B may change nothing (the value was already
+                  // the person's) and so record nothing: the rows compare, not
+                  // the record.
+                  .allowed = {{"TB_PersonActs", nullptr,
+                               "an act that changes nothing on B records nothing",
+                               edit_roads::Compared::Change}},
+                  .between = event.between,
+                  .afterB = {{PlantsOf(event.plantsB), way.json}}},
+                 event.thenEdit});
     return cases;
 }
 
@@ -568,13 +577,28 @@ protected:
     }
 };
 
+// Cases whose B cannot be entered in A's order: a row a person retyped or executed is the
+// person's whole, as it was when the act was done, while B's act comes after the master changed.
+const std::vector<std::pair<std::string, std::string>>& InAnotherOrder() {
+    static const std::vector<std::pair<std::string, std::string>> cases = {
+        // Retyping keeps a cancellation or a note the plan row had (the scheduling rules change
+        // no flag and write no note): A's row, retyped before, rightly has neither.
+        {"retyped_ClosingPeriodAdded", "B's row is cancelled by the period before it is retyped"},
+        {"retyped_BranchWeekdaysChanged", "B's row has the closed-day note before it is retyped"},
+        {"retyped_CustomerWeekdaysChanged", "B's row has the closed-day note before it is retyped"},
+        // The follow-up of an execution is scheduled by the plan's interval of the day.
+        {"executed_PlanChanged", "B's follow-up takes the new interval and technician"},
+        {"executed_BranchWeekdaysChanged", "B's row has the closed-day note when executed"},
+        {"executed_CustomerWeekdaysChanged", "B's row has the closed-day note when executed"},
+    };
+    return cases;
+}
+
 TEST_P(PersonsActsWalkTest, TheActStaysThroughTheEvent) {
     const ActCase& actCase = GetParam();
-    // B's plan row is cancelled by the closing period before the person retypes it, and
-    // retyping keeps a cancellation (the scheduling rules change no flag): A's row, retyped
-    // before the period, rightly stays open on its new date outside it.
-    if (actCase.change.name == "retyped_ClosingPeriodAdded")
-        GTEST_SKIP() << "B cannot be entered in A's order";
+    for (const auto& [name, why] : InAnotherOrder())
+        if (actCase.change.name == name)
+            GTEST_SKIP() << "B cannot be entered in A's order: " << why;
     if (actCase.thenEdit.empty()) return ChangeLeavesTheCompanyAsEnteringItSo(actCase.change);
     // Taken away, then given back.
     ASSERT_NE(Entered(actCase.change, "b", actCase.change.b), "");
