@@ -245,12 +245,12 @@ std::vector<FieldRange> Ranges() {
 // work on in the plants and the contracts windows.
 std::vector<DerivedRow> Derived() {
     return {
-        // An intervention is the good's (its entry, item and serial, and which of the entry's
-        // goods of that item and serial) and the plan row's that gave it; when and by whom it is
+        // An intervention is the good's (the document that delivered it, its item and serial,
+        // and its own line there) and the plan row's that gave it; when and by whom it is
         // done, and what became of it, are the person's, who may also delete it or change its
         // type.
         DerivedRow::Of("QV_BranchInterventions", "Calicore.Rizezudu.Documents.ImpiantiSede")
-            .Identity({"EntryId", "Item", "IdNumber", "GoodNo", "PlanLine"})
+            .Identity({"SourceId", "Item", "IdNumber", "PlanLine", "GoodLineId"})
             .OwnId("InterventionId")
             .Typed({"InterventionDate", "Month", "FiscalYear", "Technician", "DescriTechnician",
                     "StartingHour", "EndingHour", "IsExecuted", "ExeDate", "IsExpired",

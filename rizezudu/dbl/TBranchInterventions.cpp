@@ -43,7 +43,8 @@ void TBranchInterventions::BindRecord() {
     BindDataObj(i++, "IsStraordinary", IsStraordinary);
     BindDataObj(i++, "ExeDate", ExeDate);
     BindDataObj(i++, "InterventionId", InterventionId);
-    BindDataObj(i++, "GoodNo", GoodNo);
+    BindDataObj(i++, "SourceId", SourceId);
+    BindDataObj(i++, "GoodLineId", GoodLineId);
     BindDataObj(i++, "PlanLine", PlanLine);
     EndBindData(i);
 }

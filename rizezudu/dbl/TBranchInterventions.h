@@ -44,10 +44,15 @@ public:
     DataBool IsStraordinary;
     DataDate ExeDate;
     DataLng InterventionId;
-    // Which of its entry's goods of the same item and serial the row's good is (from 1), and the
-    // line of the good's intervention plan that gave the row: with the entry, the item and the
-    // serial, what names the row as the program gave it. 0 on a row no document line gave.
-    DataInt GoodNo;
+    // The document that delivered the row's good ("DN" and the delivery note's id, "IE" and the
+    // inventory entry's id: a note's entry is made again when its reason is taken away and given
+    // back, the note stays), the good's own line in it (the note line's own id, which no removal
+    // of another line changes; for an entry, which of its goods of the same item and serial it
+    // is, from 1), and the line of the good's intervention plan that gave the row: with the item
+    // and the serial, what names the row as the program gave it. Empty and 0 on a row no
+    // document line gave.
+    DataStr SourceId;
+    DataLng GoodLineId;
     DataInt PlanLine;
 };
 

@@ -397,6 +397,8 @@ void DImpiantiSede::DoIsExecutedChanged(TBranchInterventions* row) {
                 added->Technician = row->Technician;
                 added->DescriTechnician = row->DescriTechnician;
                 added->EntryId = row->EntryId;
+                // And the document that delivered it: the follow-up goes where the good's rows go.
+                added->SourceId = row->SourceId;
                 added->Month = next.Month();
                 added->FiscalYear = next.Year();
                 added->StartingHour = DBTBranchInterventions::kDefaultStart;

@@ -190,7 +190,8 @@ bool CDMovimentiMagazzino::UpdateMovimentoRizezudu() {
     const int movements = plants.Get()->GetMovementNo();
     const int interventions = plants.Get()->GetInterventionNo();
     AddMovimentiRizezudu(plants, true);
-    plants.Reconcile(entry->EntryId, movements, interventions, states);
+    plants.Reconcile(entry->EntryId, LoanPlants::EntrySource(entry->EntryId), movements,
+                     interventions, states);
     if (!plants.Save()) return false;
     DropEmptyPlants(m_pServerDoc, key);
     return true;
@@ -209,7 +210,7 @@ bool CDMovimentiMagazzino::DeleteMovimentoRizezudu() {
     if (!plants.IsStoredFor(key, entry->CustSupp, branch)) return true;
     if (plants.Open(key, entry->CustSupp, branch) != LoanPlants::Branch::Stored) return false;
     plants.RemoveMovements(entry->EntryId);
-    plants.RemoveInterventions(entry->EntryId);
+    plants.RemoveInterventions(entry->EntryId, LoanPlants::EntrySource(entry->EntryId));
     if (!plants.Save()) return false;
     DropEmptyPlants(m_pServerDoc, key);
     return true;
@@ -255,8 +256,9 @@ void CDMovimentiMagazzino::AddMovimentiRizezudu(LoanPlants& plants, bool newPost
         movement->InvEntryLine = line->Line;
         movement->EntryNotes = line->Notes.IsEmpty() ? entry->Notes : line->Notes;
         if (newPosting && action == DataEnum(lendtables::kFreeLoanDelivery))
-            plants.ScheduleInterventions(*movement, entry->PostingDate, _TB(kClosedDay), *entry,
-                                         *line);
+            plants.ScheduleInterventions(*movement, LoanPlants::EntrySource(entry->EntryId),
+                                         plants.GoodNoOf(*movement), entry->PostingDate,
+                                         _TB(kClosedDay), *entry, *line);
     }
 }
 

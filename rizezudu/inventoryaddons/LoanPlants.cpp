@@ -27,6 +27,7 @@
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
 #include "tboledb/DerivedRow.h"
+#include "tboledb/DerivedRowKeys.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlTable.h"
@@ -110,6 +111,13 @@ void ForgetEntry(CAbstractFormDoc* caller, const DataLng& entryId) {
     for (; !table.IsEOF(); table.MoveNext()) {
         table.Edit();
         record.EntryId.Clear();
+        // A row the gone entry gave by itself is no document's any more.
+        if constexpr (requires { record.SourceId; }) {
+            if (record.SourceId == LoanPlants::EntrySource(entryId)) {
+                record.SourceId.Clear();
+                record.GoodLineId = 0;
+            }
+        }
         table.Update();
     }
 }
@@ -183,16 +191,25 @@ void LoanPlants::RemoveMovements(const DataLng& entryId) {
         [&](const TFreeLoanMoviments& row) { return row.EntryId == entryId; });
 }
 
-void LoanPlants::RemoveInterventions(const DataLng& entryId) {
+DataStr LoanPlants::NoteSource(const DataLng& saleDocId) {
+    return DataStr("DN" + std::to_string(static_cast<long>(saleDocId)));
+}
+
+DataStr LoanPlants::EntrySource(const DataLng& entryId) {
+    return DataStr("IE" + std::to_string(static_cast<long>(entryId)));
+}
+
+void LoanPlants::RemoveInterventions(const DataLng& entryId, const DataStr& source) {
     if (!m_pPlants || entryId.IsEmpty()) return;
-    // The entry goes: what people did on the rows it gave is forgotten with it (an executed row
-    // stays as the branch's history, no longer any entry's to derive).
-    if (SqlConnection* company = Company())
+    // The document goes: what people did on the rows it gave is forgotten with it (an executed
+    // row stays as the branch's history, no longer any document's to derive).
+    if (SqlConnection* company = Company(); company && !source.IsEmpty())
         DerivedRow::DeclaredFor(TBranchInterventions::GetStaticName())
-            .Forget(*company, {std::to_string(static_cast<long>(entryId))});
-    DeleteRows<TBranchInterventions>(
-        m_pPlants->GetDBTInterventiSede(),
-        [&](const TBranchInterventions& row) { return row.EntryId == entryId && !row.IsExecuted; });
+            .Forget(*company, {source.GetString()});
+    DeleteRows<TBranchInterventions>(m_pPlants->GetDBTInterventiSede(),
+                                     [&](const TBranchInterventions& row) {
+                                         return Of(row, entryId, source) && !row.IsExecuted;
+                                     });
 }
 
 bool LoanPlants::ClosingPeriod(const DataStr& customerBranch, const DataDate& date, DataDate& from,
@@ -220,8 +237,8 @@ bool LoanPlants::ClosingPeriod(const DataStr& customerBranch, const DataDate& da
 }
 
 std::vector<std::unique_ptr<TBranchInterventions>> LoanPlants::Planned(
-    const TFreeLoanMoviments& movement, int goodNo, const DataDate& baseDate,
-    const std::string& closedDayNote) const {
+    const TFreeLoanMoviments& movement, const DataStr& source, long goodLineId,
+    const DataDate& baseDate, const std::string& closedDayNote) const {
     std::vector<std::unique_ptr<TBranchInterventions>> rows;
     lendtables::TInterventionItems plan;
     SqlTable table(&plan, m_pCaller ? m_pCaller->GetReadOnlySqlSession() : nullptr);
@@ -251,7 +268,8 @@ std::vector<std::unique_ptr<TBranchInterventions>> LoanPlants::Planned(
         row->Item = movement.Item;
         row->Description = movement.Description;
         row->IdNumber = movement.IdNumber;
-        row->GoodNo = goodNo;
+        row->SourceId = source;
+        row->GoodLineId = goodLineId;
         row->PlanLine = plan.Line;
         row->Intervention = plan.Intervention;
         row->DescriIntervention = plan.DescriIntervention;
@@ -277,11 +295,12 @@ std::vector<std::unique_ptr<TBranchInterventions>> LoanPlants::Planned(
     return rows;
 }
 
-void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const DataDate& baseDate,
+void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const DataStr& source,
+                                       long goodLineId, const DataDate& baseDate,
                                        const std::string& closedDayNote, const SqlRecord& header,
                                        const SqlRecord& line) {
     if (!m_pPlants) return;
-    for (const auto& planned : Planned(movement, GoodNoOf(movement), baseDate, closedDayNote)) {
+    for (const auto& planned : Planned(movement, source, goodLineId, baseDate, closedDayNote)) {
         TBranchInterventions* row = m_pPlants->AddaInterventiLine();
         if (!row) return;
         row->Assign(*planned);
@@ -311,10 +330,11 @@ GoodStates LoanPlants::GoodStatesOf(const DataLng& entryId) const {
     return states;
 }
 
-void LoanPlants::Reconcile(const DataLng& entryId, int firstMovement, int firstIntervention,
-                           const GoodStates& states) {
+void LoanPlants::Reconcile(const DataLng& entryId, const DataStr& source, int firstMovement,
+                           int firstIntervention, const GoodStates& states) {
     if (!m_pPlants || entryId.IsEmpty()) return;
-    ReconcileInterventions(entryId, firstIntervention);
+    MatchGoodsComingBack(entryId, source, firstIntervention);
+    ReconcileInterventions(entryId, source, firstIntervention);
     KeepGoodStates(entryId, firstMovement, states);
 }
 
@@ -341,8 +361,8 @@ void LoanPlants::CarryFromOtherBranches(const DataLng& entryId) {
     const DerivedRow columns = DerivedRow::DeclaredFor(TBranchInterventions::GetStaticName());
     const lendtables::TBranchPlants& here = *m_pPlants->GetHeader();
     TBranchInterventions stored;
-    SqlTable table(&stored, m_pCaller->GetReadOnlySqlSession());
-    table.Open();
+    SqlTable table(&stored, m_pCaller->GetUpdatableSqlSession());
+    table.Open(true);
     table.SelectAll();
     table.AddFilterParam(stored.EntryId, "P1");
     table.AddFilterParam(stored.CustomerBranch, "P2", "<>");
@@ -351,8 +371,11 @@ void LoanPlants::CarryFromOtherBranches(const DataLng& entryId) {
     table.SetParamValue("P1", entryId);
     table.SetParamValue("P2", here.CustomerBranch);
     table.Query();
+    // The goods were there by mistake: an executed row, and the follow-up its execution
+    // scheduled, follow them as well.
     for (; !table.IsEOF(); table.MoveNext()) {
-        if (stored.IsExecuted || !columns.ActsOn(*company, columns.KeyOf(stored)).Any()) continue;
+        const std::string key = columns.KeyOf(stored);
+        if (!stored.IsExecuted && !key.empty() && !columns.ActsOn(*company, key).Any()) continue;
         TBranchInterventions* row = m_pPlants->AddaInterventiLine();
         if (!row) return;
         row->Assign(stored);
@@ -360,10 +383,70 @@ void LoanPlants::CarryFromOtherBranches(const DataLng& entryId) {
         row->Customer = here.Customer;
         row->Branch = here.Branch;
         row->Line = m_pPlants->GetInterventionNo();
+        table.Delete();
     }
 }
 
-void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first) {
+bool LoanPlants::Of(const TBranchInterventions& row, const DataLng& entryId,
+                    const DataStr& source) {
+    return row.SourceId.IsEmpty() ? row.EntryId == entryId : row.SourceId == source;
+}
+
+// A good whose line went and came back (taken off the document and added again: the line is
+// a new one) is the same good: what a person did on its rows, on a row kept for it or recorded
+// on a row the person deleted, follows the line that gives the good now. Each of the good's
+// scheduled rows that nothing stored or recorded names takes over a name of the same good and
+// plan row that no line gives now, a kept row's first.
+void LoanPlants::MatchGoodsComingBack(const DataLng& entryId, const DataStr& source, int first) {
+    DBTSlaveBuffered* rows = m_pPlants->GetDBTInterventiSede();
+    SqlConnection* company = Company();
+    if (!rows || !company || source.IsEmpty()) return;
+    const DerivedRow columns = DerivedRow::DeclaredFor(TBranchInterventions::GetStaticName());
+    const int size = rows->GetSize();
+    auto at = [this](int i) { return m_pPlants->GetInterventiDetail(i); };
+    std::set<std::string> given, stored, taken;
+    for (int j = first; j < size; ++j)
+        if (const TBranchInterventions* fresh = at(j)) given.insert(columns.KeyOf(*fresh));
+    for (int i = 0; i < first; ++i)
+        if (const TBranchInterventions* row = at(i); row && Of(*row, entryId, source))
+            stored.insert(columns.KeyOf(*row));
+    const auto free = [&](const std::string& key) {
+        return !key.empty() && !given.contains(key) && !taken.contains(key);
+    };
+    for (int j = first; j < size; ++j) {
+        const TBranchInterventions* fresh = at(j);
+        const std::string key = fresh ? columns.KeyOf(*fresh) : std::string();
+        if (key.empty() || stored.contains(key) || columns.ActsOn(*company, key).Any()) continue;
+        const std::vector<std::string> sameGood = {
+            source.GetString(), fresh->Item.GetString(), fresh->IdNumber.GetString(),
+            std::to_string(static_cast<int>(fresh->PlanLine))};
+        const std::string good = DerivedRow::LeadingKey(sameGood);
+        TBranchInterventions* kept = nullptr;
+        std::string from;
+        for (int i = 0; i < first && !kept; ++i) {
+            TBranchInterventions* row = at(i);
+            const std::string name = row ? columns.KeyOf(*row) : std::string();
+            if (row && Of(*row, entryId, source) && free(name) && name.starts_with(good)) {
+                kept = row;
+                from = name;
+            }
+        }
+        if (!kept)
+            for (const std::string& name : KeysStartingWith(*company, columns, sameGood))
+                if (free(name) && !stored.contains(name)) {
+                    from = name;
+                    break;
+                }
+        if (from.empty()) continue;
+        taken.insert(from);
+        columns.Move(*company, from, key);
+        if (!kept) continue;
+        kept->GoodLineId = fresh->GoodLineId;
+        stored.insert(key);
+    }
+}
+
+void LoanPlants::ReconcileInterventions(const DataLng& entryId, const DataStr& source, int first) {
     DBTSlaveBuffered* rows = m_pPlants->GetDBTInterventiSede();
     SqlConnection* company = Company();
     if (!rows || !company) return;
@@ -392,14 +475,23 @@ void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first) {
                 return true;
         return false;
     };
+    // An executed row stays, and with it the follow-up its execution scheduled.
+    auto executedStays = [&](const TBranchInterventions& row) {
+        for (int i = 0; i < first; ++i)
+            if (const TBranchInterventions* done = at(i);
+                done && done->IsExecuted && Of(*done, entryId, source) && done->Item == row.Item &&
+                done->IdNumber == row.IdNumber)
+                return true;
+        return false;
+    };
     for (int i = 0; i < first; ++i) {
         TBranchInterventions* row = at(i);
-        if (!row || row->EntryId != entryId) continue;
+        if (!row || !Of(*row, entryId, source)) continue;
         const std::string key = columns.KeyOf(*row);
         // A follow-up is scheduled by an executed intervention, not by a line of the document:
-        // it stays while its good is delivered here.
+        // it stays while its good is delivered here, or while the executed row stays.
         if (key.empty()) {
-            if (!row->IsExecuted && !delivered(*row)) drop[i] = true;
+            if (!row->IsExecuted && !delivered(*row) && !executedStays(*row)) drop[i] = true;
             continue;
         }
         const DerivedRow::Acts acts = columns.ActsOn(*company, key);
@@ -417,6 +509,7 @@ void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first) {
         // Done, or made another kind of intervention by a person: the row is the person's, and
         // only its good's line follows the document.
         if (row->IsExecuted || acts.Did(DerivedRow::Act::Retyped)) {
+            row->EntryId = fresh.EntryId;
             row->InvEntryLine = fresh.InvEntryLine;
             continue;
         }

@@ -67,16 +67,27 @@ public:
     // Deletes the entry's movements (the inventory entries' way: no good reopened) and the
     // entry's interventions not yet executed.
     void RemoveMovements(const DataLng& entryId);
-    void RemoveInterventions(const DataLng& entryId);
+    void RemoveInterventions(const DataLng& entryId, const DataStr& source);
+
+    // What names the document that delivered a good on its interventions (see SourceId of
+    // TBranchInterventions): a delivery note, or an inventory entry entered by itself.
+    static DataStr NoteSource(const DataLng& saleDocId);
+    static DataStr EntrySource(const DataLng& entryId);
+    // Which of the entry's goods of its item and serial, among the movements of the branch
+    // open, the movement is (from 1): an entry's lines have no number of their own that a
+    // removal of another line leaves.
+    int GoodNoOf(const lendtables::TFreeLoanMoviments& movement) const;
 
     // One intervention for each row of the plan of the movement's item, from `baseDate` by the
     // plan row's interval: rows of the same day follow each other an hour apart from 08:00;
     // a weekday the branch may be closed on gets `closedDayNote`, a date inside a closing
     // period of the branch a cancelled row saying so. Each row's extra column sets take their
-    // values from the document's header, then from its line.
+    // values from the document's header, then from its line. The rows are named by `source`
+    // and the good's own line in it, `goodLineId`.
     void ScheduleInterventions(const lendtables::TFreeLoanMoviments& movement,
-                               const DataDate& baseDate, const std::string& closedDayNote,
-                               const SqlRecord& header, const SqlRecord& line);
+                               const DataStr& source, long goodLineId, const DataDate& baseDate,
+                               const std::string& closedDayNote, const SqlRecord& header,
+                               const SqlRecord& line);
 
     // A posting written again. Before anything changes: the states of the entry's goods as
     // stored, at whatever branch.
@@ -92,26 +103,30 @@ public:
     // acted on it or it is executed: then it stays and the caller's messages say so; one a person
     // deleted is not given again. A follow-up stays while its good is still delivered here. The
     // goods take back their states: a returned good's open interventions are cancelled, a sold
-    // good's are left.
-    void Reconcile(const DataLng& entryId, int firstMovement, int firstIntervention,
-                   const GoodStates& states);
+    // good's are left. The interventions stored before are the entry's, and those of `source`
+    // under whatever entry (the document's entry made again keeps them): a good whose line
+    // went and came back (taken off and added again) takes back what a person did on its rows.
+    void Reconcile(const DataLng& entryId, const DataStr& source, int firstMovement,
+                   int firstIntervention, const GoodStates& states);
     // A posting moved to this branch: the entry's interventions a person acted on at another
-    // branch, not executed there, follow their good here (the caller then deletes the entry's
-    // rows left at the other branches).
+    // branch, executed there or scheduled by an executed one, follow their good here and leave
+    // the other branch (the caller then deletes the entry's rows left there).
     void CarryFromOtherBranches(const DataLng& entryId);
 
 private:
     // The rows the plan of the movement's item gives it from `baseDate`, outside any block;
-    // the movement is the entry's `goodNo`-th good of its item and serial.
+    // the movement is the good of `source`'s line `goodLineId`.
     std::vector<std::unique_ptr<lendtables::TBranchInterventions>> Planned(
-        const lendtables::TFreeLoanMoviments& movement, int goodNo, const DataDate& baseDate,
-        const std::string& closedDayNote) const;
-    // Which of the entry's goods of its item and serial, among the movements of the branch
-    // open, the movement is (from 1).
-    int GoodNoOf(const lendtables::TFreeLoanMoviments& movement) const;
+        const lendtables::TFreeLoanMoviments& movement, const DataStr& source, long goodLineId,
+        const DataDate& baseDate, const std::string& closedDayNote) const;
     SqlConnection* Company() const;
     void KeptByHand(const lendtables::TBranchInterventions& row) const;
-    void ReconcileInterventions(const DataLng& entryId, int first);
+    void ReconcileInterventions(const DataLng& entryId, const DataStr& source, int first);
+    void MatchGoodsComingBack(const DataLng& entryId, const DataStr& source, int first);
+    // Whether a stored intervention is of this posting: of `source` when it names one, else
+    // of the entry (a follow-up an executed row scheduled).
+    static bool Of(const lendtables::TBranchInterventions& row, const DataLng& entryId,
+                   const DataStr& source);
     void KeepGoodStates(const DataLng& entryId, int first, const GoodStates& states);
     // The closing period of the branch that holds `date`: the one with the lowest line when
     // several do.

@@ -239,7 +239,8 @@ bool CDVenditaRizezudu::UpdateMovimentoRizezudu() {
     const int movements = adm->GetMovementNo();
     const int interventions = adm->GetInterventionNo();
     AddMovimentiRizezudu(plants, header, true);
-    plants.Reconcile(entry, movements, interventions, states);
+    plants.Reconcile(entry, LoanPlants::NoteSource(header.SaleDocId), movements, interventions,
+                     states);
     return plants.Save();
 }
 
@@ -277,10 +278,10 @@ bool CDVenditaRizezudu::DeleteMovimentoRizezudu() {
     // A note edited to lend nothing takes back the interventions nobody worked on; its deletion
     // takes them all.
     if (m_pServerDoc->GetFormMode() == CUiDocument::EDIT)
-        plants.Reconcile(header.InvEntryId, plants.Get()->GetMovementNo(),
-                         plants.Get()->GetInterventionNo(), states);
+        plants.Reconcile(header.InvEntryId, LoanPlants::NoteSource(header.SaleDocId),
+                         plants.Get()->GetMovementNo(), plants.Get()->GetInterventionNo(), states);
     else
-        plants.RemoveInterventions(header.InvEntryId);
+        plants.RemoveInterventions(header.InvEntryId, LoanPlants::NoteSource(header.SaleDocId));
     if (!plants.Save()) return false;
     lendstockhooks::DropEmptyPlants(m_pServerDoc, key);
     return true;
@@ -339,7 +340,8 @@ void CDVenditaRizezudu::AddMovimentiRizezudu(LoanPlants& plants, const TSaleDoc&
         }
         movement->EntryNotes = entryLine.Notes.IsEmpty() ? entry.Notes : entryLine.Notes;
         if (newPosting && action == DataEnum(lendtables::kFreeLoanDelivery))
-            plants.ScheduleInterventions(*movement, header.DocumentDate, _TB(kClosedDay), header,
+            plants.ScheduleInterventions(*movement, LoanPlants::NoteSource(header.SaleDocId),
+                                         line->SubId, header.DocumentDate, _TB(kClosedDay), header,
                                          *line);
         if (returns && !line->SerialNo.IsEmpty())
             ChiudiMovimenti(plants, line->Item, line->SerialNo, true);

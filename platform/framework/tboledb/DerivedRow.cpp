@@ -6,6 +6,7 @@
 
 #include "tbgeneric/DataObj.h"
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/DerivedRowKeys.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlRecord.h"
 
@@ -221,6 +222,20 @@ void DerivedRow::Forget(SqlConnection& company, const std::vector<std::string>& 
     company.Execute(std::string("DELETE FROM ") + kActsTable +
                         " WHERE \"TableName\" = ? AND substr(\"RowKey\", 1, ?) = ?",
                     {table, static_cast<long long>(key.size()), key});
+}
+
+std::vector<std::string> KeysStartingWith(SqlConnection& company, const DerivedRow& derived,
+                                          const std::vector<std::string>& leading) {
+    std::vector<std::string> keys;
+    const std::string key = DerivedRow::LeadingKey(leading);
+    if (key.empty() || !HasActsTable(company)) return keys;
+    for (const auto& row :
+         company.Query(std::string("SELECT DISTINCT \"RowKey\" FROM ") + kActsTable +
+                           " WHERE \"TableName\" = ? AND substr(\"RowKey\", "
+                           "1, ?) = ? ORDER BY \"RowKey\"",
+                       {derived.table, static_cast<long long>(key.size()), key}))
+        keys.push_back(std::get<std::string>(row[0]));
+    return keys;
 }
 
 void DerivedRow::Rewrite(SqlRecord& stored, const SqlRecord& now, const Acts& acts,

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -348,11 +349,14 @@ INSTANTIATE_TEST_SUITE_P(Walks, TypedRowsWalkTest, ::testing::ValuesIn(Walks()),
 // entering the document afresh gives, whatever masters changed in between.
 using Act = DerivedRow::Act;
 
-// How a person does an act in the window of a declared table, on the plants of `branch`.
+// How a person does an act in the window of a declared table. Its rows are those of the
+// note's first good; an event may shift them to a later good's.
 struct ActWay {
     std::string table;
     Act act;
     std::string json;
+    // The case's name when not the act's: another way of doing it.
+    std::string name = {};
 };
 
 const std::vector<ActWay>& ActWays() {
@@ -366,6 +370,11 @@ const std::vector<ActWay>& ActWays() {
          R"({"grid": "InterventiSede", "lines": [{"row": 2, "Intervention": "REV"}]})"},
         {"QV_BranchInterventions", Act::Cancelled,
          R"({"grid": "InterventiSede", "lines": [{"row": 2, "IsCancelled": true}]})"},
+        // Done: the row is the branch's history, and its execution schedules a follow-up.
+        {"QV_BranchInterventions", Act::Typed,
+         R"({"grid": "InterventiSede", "lines": [{"row": 1, "IsExecuted": true,
+             "ExeDate": "2026-03-09"}]})",
+         "executed"},
     };
     return ways;
 }
@@ -384,17 +393,55 @@ const std::vector<std::tuple<std::string, Act, std::string>>& ActsWalkedElsewher
 
 // What happens after the act: the note entered as `a` is edited into `b` (by `edit`, then by
 // `thenEdit` when it gives back what `edit` took), with `between` run on the company once the
-// act is done (and before B is entered).
+// act is done (and before B is entered). The act is done on the plants `plantsA` of A, on the
+// interventions of A's good `goodA` of `goodsA` fridges alike (from 0: the first good's rows),
+// and alike on the plants `plantsB` of B's one fridge.
 struct Event {
     std::string name;
     std::string a;
     std::string edit;
     std::string b;
     std::vector<Command> between = {};
-    std::string branchB = "B1";
+    std::string plantsB = "BAR01B1";
     std::string thenEdit = {};
     std::vector<Command> before = {};
+    // The masters (tables) `between` changes, which the derivation reads (DerivedRow::reads).
+    std::vector<std::string> masters = {};
+    std::string plantsA = "BAR01B1";
+    int goodA = 0;
+    int goodsA = 1;
 };
+
+std::string Note(const std::string& customer, const std::string& branch, const std::string& lines,
+                 const std::string& reason = "CONSC") {
+    return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + customer +
+           R"(", "ERP_SaleDoc_InventoryReason": ")" + reason +
+           R"(", "ERP_SaleDocShipping_Branch": ")" + branch + R"("}, "lines": [)" + lines + "]}";
+}
+
+constexpr const char* kFridge = R"({"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"})";
+constexpr const char* kBeer = R"({"Item": "BIRRA66", "Packs": 2})";
+
+// Every weekday of the customer's branch `row` (0: the customer's own) closed: the branches
+// grid names its columns in Italian, the header by the stored column.
+Command AllWeekdaysClosed(int row) {
+    std::string days;
+    for (const auto& [day, column] :
+         std::vector<std::pair<const char*, const char*>>{{"Monday", "Lunedì"},
+                                                          {"Tuesday", "Martedì"},
+                                                          {"Wednesday", "Mercoledì"},
+                                                          {"Thursday", "Giovedì"},
+                                                          {"Friday", "Venerdì"},
+                                                          {"Saturday", "Sabato"},
+                                                          {"Sunday", "Domenica"}})
+        days += std::string(days.empty() ? "" : ", ") + "\"" +
+                (row ? std::string(column) : std::string("QV_CustomerInfo_") + day) +
+                "\": \"Chiuso\"";
+    const std::string json =
+        row ? R"({"lines": [{"row": )" + std::to_string(row) + ", " + days + "}]}"
+            : R"({"header": {)" + days + "}}";
+    return {"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01", json};
+}
 
 // The note of a fridge and beer with the fridge removed and added back: the beer comes first.
 std::string FridgeAddedBack() {
@@ -412,7 +459,11 @@ const std::vector<Event>& Events() {
          LoanNote(3),
          {{"doc ERP.Items.Documents.Items --key Item=FRIGO",
            R"j({"grid": "DocVuoti", "lines": [{"row": 1, "Tecnico": "T2",
-               "Intervento ogni (gg)": 45}]})j"}}},
+               "Intervento ogni (gg)": 45}]})j"}},
+         "BAR01B1",
+         {},
+         {},
+         {"QV_InterventionItems"}},
         {"LineAboveRemoved", LoanNote(2, true, "B1", true),
          R"({"lines": [{"row": 1, "delete": true}]})", LoanNote(2)},
         {"MovedToAnotherBranch",
@@ -420,7 +471,13 @@ const std::vector<Event>& Events() {
          R"({"header": {"ERP_SaleDocShipping_Branch": "B2"}})",
          LoanNote(2, true, "B2"),
          {},
-         "B2"},
+         "BAR01B2"},
+        {"MovedToAnotherCustomer",
+         LoanNote(2),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02", "ERP_SaleDocShipping_Branch": ""}})",
+         Note("ENO02", "", std::string(kFridge) + ", " + kBeer),
+         {},
+         "ENO02"},
         {"ClosingPeriodAdded",
          LoanNote(2),
          R"({"lines": [{"row": 2, "Packs": 3}]})",
@@ -428,24 +485,89 @@ const std::vector<Event>& Events() {
          {{"doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01B1",
            R"({"grid": "SediRizezudu", "lines": [{"DaGiorno": "2026-04-01",
                "AGiorno": "2026-04-30"}]})"}},
-         "B1",
+         "BAR01B1",
          {},
          {{"doc Calicore.Rizezudu.Documents.ImpiantiSede",
            R"({"header": {"QV_BranchPlants_Customer": "BAR01", "QV_BranchPlants_Branch": "B1",
-               "QV_BranchPlants_Notes": "bar all'aperto"}})"}}},
+               "QV_BranchPlants_Notes": "bar all'aperto"}})"}},
+         {"QV_BranchAvailability"}},
+        {"BranchWeekdaysChanged",
+         LoanNote(2),
+         R"({"lines": [{"row": 2, "Packs": 3}]})",
+         LoanNote(3),
+         {AllWeekdaysClosed(1)},
+         "BAR01B1",
+         {},
+         {},
+         {"ERP_CustSuppBranches"}},
+        // A note to no branch: the customer's own weekdays.
+        {"CustomerWeekdaysChanged",
+         Note("BAR01", "", std::string(kFridge) + ", " + kBeer),
+         R"({"lines": [{"row": 2, "Packs": 3}]})",
+         Note("BAR01", "", std::string(kFridge) + R"(, {"Item": "BIRRA66", "Packs": 3})"),
+         {AllWeekdaysClosed(0)},
+         "BAR01",
+         {},
+         {},
+         {"QV_CustomerInfo"},
+         "BAR01"},
+        // The note's inventory entry goes with its reason and is made anew when it comes back.
+        {"ReasonClearedAndGivenBack",
+         LoanNote(2),
+         R"({"header": {"ERP_SaleDoc_InventoryReason": ""}})",
+         LoanNote(2),
+         {},
+         "BAR01B1",
+         R"({"header": {"ERP_SaleDoc_InventoryReason": "CONSC"}})"},
+        {"LoanOperationUntickedAndTickedAgain",
+         LoanNote(2),
+         R"({"operations": {"Movimento Rizezudu": false}, "lines": [{"row": 2, "Packs": 3}]})",
+         LoanNote(3),
+         {},
+         "BAR01B1",
+         R"({"operations": {"Movimento Rizezudu": true}})"},
+        // Two goods alike but for their lines: the person acts on the second, and the first's
+        // line goes.
+        {"FirstOfTwoSameGoodsRemoved",
+         Note("BAR01", "B1", std::string(kFridge) + ", " + kFridge + ", " + kBeer),
+         R"({"lines": [{"row": 1, "delete": true}]})",
+         LoanNote(2),
+         {},
+         "BAR01B1",
+         {},
+         {},
+         {},
+         "BAR01B1",
+         1,
+         2},
         {"GoodRemovedAndAddedBack",
          LoanNote(2),
          R"({"lines": [{"row": 1, "delete": true}]})",
          FridgeAddedBack(),
          {},
-         "B1",
+         "BAR01B1",
          R"({"lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0300"}]})"},
     };
     return events;
 }
 
-std::string PlantsOf(const std::string& branch) {
-    return "doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01" + branch;
+std::string PlantsOf(const std::string& key) {
+    return "doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=" + key;
+}
+
+// The act's rows on the fridge `good` of `goods` alike: the plants window lists interventions
+// by date, latest first, and the goods' rows of one date by their line.
+std::string OnGood(const std::string& json, int good, int goods) {
+    if (goods == 1) return json;
+    std::string shifted;
+    const std::regex row(R"re("row": (\d+))re");
+    auto at = json.cbegin();
+    for (std::sregex_iterator m(json.begin(), json.end(), row), end; m != end; ++m) {
+        shifted.append(at, json.cbegin() + m->position());
+        shifted += "\"row\": " + std::to_string((std::stoi((*m)[1]) - 1) * goods + good + 1);
+        at = json.cbegin() + m->position() + m->length();
+    }
+    return shifted.append(at, json.cend());
 }
 
 struct ActCase {
@@ -461,25 +583,27 @@ std::vector<ActCase> ActsThenEvents() {
     std::vector<ActCase> cases;
     for (const ActWay& way : ActWays())
         for (const Event& event : Events())
-            cases.push_back({{.name = std::string(DerivedRow::NameOf(way.act)) + "_" + event.name,
-                              .company = &Typed(),
-                              .before = event.before,
-                              .enter = std::string("doc ") + kNotes,
-                              .document = kNotes,
-                              .key = "SaleDocId",
-                              .a = event.a,
-                              .edit = event.edit,
-                              .b = event.b,
-                              .after = {{PlantsOf("B1"), way.json}},
-                              // The same act on B may change nothing (the value was already
-                              // the person's) and so record nothing: the rows compare, not
-                              // the record.
-                              .allowed = {{"TB_PersonActs", nullptr,
-                                           "an act that changes nothing on B records nothing",
-                                           edit_roads::Compared::Change}},
-                              .between = event.between,
-                              .afterB = {{PlantsOf(event.branchB), way.json}}},
-                             event.thenEdit});
+            cases.push_back(
+                {{.name = (way.name.empty() ? DerivedRow::NameOf(way.act) : way.name) + "_" +
+                          event.name,
+                  .company = &Typed(),
+                  .before = event.before,
+                  .enter = std::string("doc ") + kNotes,
+                  .document = kNotes,
+                  .key = "SaleDocId",
+                  .a = event.a,
+                  .edit = event.edit,
+                  .b = event.b,
+                  .after = {{PlantsOf(event.plantsA), OnGood(way.json, event.goodA, event.goodsA)}},
+                  // The same act on B may change nothing (the value was already
+                  // the person's) and so record nothing: the rows compare, not
+                  // the record.
+                  .allowed = {{"TB_PersonActs", nullptr,
+                               "an act that changes nothing on B records nothing",
+                               edit_roads::Compared::Change}},
+                  .between = event.between,
+                  .afterB = {{PlantsOf(event.plantsB), way.json}}},
+                 event.thenEdit});
     return cases;
 }
 
@@ -564,6 +688,34 @@ TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
         }
 }
 
+// The masters (tables) the derivation of a declared table reads besides its document: the
+// plan of the good's item (LoanPlants::Planned), the branch's closing periods
+// (LoanPlants::ClosingPeriod) and the weekdays it may be closed on, the branch's own or the
+// customer's for a good delivered to no branch (DImpiantiSede::CheckChiusura).
+const std::vector<std::pair<std::string, std::string>>& MastersRead() {
+    static const std::vector<std::pair<std::string, std::string>> read = {
+        {"QV_BranchInterventions", "QV_InterventionItems"},
+        {"QV_BranchInterventions", "QV_BranchAvailability"},
+        {"QV_BranchInterventions", "ERP_CustSuppBranches"},
+        {"QV_BranchInterventions", "QV_CustomerInfo"},
+    };
+    return read;
+}
+
+// Each master the derivation of a declared table reads is changed between two saves by an
+// event of the walk, so that a master the derivation reads later is walked too.
+TEST(TypedRowsWalk, EveryMasterTheDerivationReadsIsWalked) {
+    for (const DerivedRow& row : Declared())
+        for (const auto& [table, master] : MastersRead()) {
+            if (table != row.table) continue;
+            const bool walked = std::any_of(Events().begin(), Events().end(), [&](const Event& e) {
+                return std::find(e.masters.begin(), e.masters.end(), master) != e.masters.end();
+            });
+            EXPECT_TRUE(walked) << row.table << " is derived from " << master
+                                << ": an event changes it between two saves";
+        }
+}
+
 class PersonsActsWalkTest : public edit_roads::EditRoads,
                             public ::testing::WithParamInterface<ActCase> {
 protected:
@@ -573,13 +725,28 @@ protected:
     }
 };
 
+// Cases whose B cannot be entered in A's order: a row a person retyped or executed is the
+// person's whole, as it was when the act was done, while B's act comes after the master changed.
+const std::vector<std::pair<std::string, std::string>>& InAnotherOrder() {
+    static const std::vector<std::pair<std::string, std::string>> cases = {
+        // Retyping keeps a cancellation or a note the plan row had (the scheduling rules change
+        // no flag and write no note): A's row, retyped before, rightly has neither.
+        {"retyped_ClosingPeriodAdded", "B's row is cancelled by the period before it is retyped"},
+        {"retyped_BranchWeekdaysChanged", "B's row has the closed-day note before it is retyped"},
+        {"retyped_CustomerWeekdaysChanged", "B's row has the closed-day note before it is retyped"},
+        // The follow-up of an execution is scheduled by the plan's interval of the day.
+        {"executed_PlanChanged", "B's follow-up takes the new interval and technician"},
+        {"executed_BranchWeekdaysChanged", "B's row has the closed-day note when executed"},
+        {"executed_CustomerWeekdaysChanged", "B's row has the closed-day note when executed"},
+    };
+    return cases;
+}
+
 TEST_P(PersonsActsWalkTest, TheActStaysThroughTheEvent) {
     const ActCase& actCase = GetParam();
-    // B's plan row is cancelled by the closing period before the person retypes it, and
-    // retyping keeps a cancellation (the scheduling rules change no flag): A's row, retyped
-    // before the period, rightly stays open on its new date outside it.
-    if (actCase.change.name == "retyped_ClosingPeriodAdded")
-        GTEST_SKIP() << "B cannot be entered in A's order";
+    for (const auto& [name, why] : InAnotherOrder())
+        if (actCase.change.name == name)
+            GTEST_SKIP() << "B cannot be entered in A's order: " << why;
     if (actCase.thenEdit.empty()) return ChangeLeavesTheCompanyAsEnteringItSo(actCase.change);
     // Taken away, then given back.
     ASSERT_NE(Entered(actCase.change, "b", actCase.change.b), "");

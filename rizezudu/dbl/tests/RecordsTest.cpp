@@ -84,7 +84,7 @@ TEST(LendRecords, BindTheirColumnsInTableOrderWithTheirMarks) {
          "Line CustomerBranch Customer^ Branch^ Item^ Description IdNumber Intervention^ "
          "DescriIntervention InterventionDate Technician^ DescriTechnician StartingHour@ "
          "EndingHour@ IsExecuted IsCancelled IsExpired EntryId InvEntryLine Month FiscalYear "
-         "Notes IsStraordinary ExeDate InterventionId GoodNo PlanLine"},
+         "Notes IsStraordinary ExeDate InterventionId SourceId GoodLineId PlanLine"},
         {RUNTIME_CLASS(TBranchAvailability), "QV_BranchAvailability",
          "Line CustomerBranch Customer^ Branch^ StartingDay EndingDay Notes"},
         {RUNTIME_CLASS(TFreeLoanMovBranch), "QV_FreeLoanMovBranch", "Document_Id MovimenBranch"},
