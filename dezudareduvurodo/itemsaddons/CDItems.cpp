@@ -5,12 +5,14 @@
 #include "dezudareduvurodo/itemsaddons/ItemsHooksIds.h"
 #include "dezudareduvurodo/itemsaddons/NetCostControls.h"
 #include "erp/items/CDItemsInventory.h"
+#include "erp/items/TItem.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "erp/items/TRItemsFiscalData.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/DBTMaster.h"
 
 namespace tradeitemshooks {
 
@@ -44,13 +46,15 @@ bool CDItems::OnPrepareAuxData() {
     m_LastCostNet = DataMon();
     m_NextLastCostNet = DataMon();
     m_AverageCostNet = DataMon();
-    const erp::TItemsFiscalData* data = GetFiscalData();
+    // The item's own month may have no row: the item is the master record's.
+    const DBTMaster* master = m_pMasterDoc ? m_pMasterDoc->GetMaster() : nullptr;
+    const auto* item = master ? dynamic_cast<const erp::TItem*>(master->GetRecord()) : nullptr;
     const CompanyInfo* info = AfxGetCompanyInfo();
-    if (!data || !info) return true;
+    if (!item || !info) return true;
     const DataDate monthEnd =
         info->GetFiscalPeriodClosingDate(info->GetFiscalYearNo(), info->GetFiscalPeriodNo());
     erp::TItemsFiscalData latest;
-    if (!tradeparts::ItemMonthCosts::ReadUpTo(data->Item, monthEnd, latest)) return true;
+    if (!tradeparts::ItemMonthCosts::ReadUpTo(item->Item, monthEnd, latest)) return true;
     if (const auto* costs = AddOnFieldsOf<TItemsFiscalDataAddOn>(&latest)) {
         m_LastCostNet = costs->LastCostNet;
         m_NextLastCostNet = costs->NextLastCostNet;

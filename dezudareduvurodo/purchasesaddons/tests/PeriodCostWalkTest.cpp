@@ -11,6 +11,7 @@
 // BAR01) with the supplier S2, who has no plan: a bottle's net net cost is its price.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,14 @@ protected:
             "ERP_ItemsFiscalData WHERE Item = 'BIRRA66' AND Storage = '-' ORDER BY FiscalYear, "
             "FiscalPeriod");
     }
+    // A cost function called by name for BIRRA66 on `date`.
+    double Called(const char* function, const char* date, const char* netNet) const {
+        const ProgramRun run = Calicore(std::string("call --db ") + Db() + " --date " + date + " " +
+                                        function + " BIRRA66 " + date + " " + netNet);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const auto at = run.output.find("\"result\":");
+        return at == std::string::npos ? -1.0 : std::stod(run.output.substr(at + 9));
+    }
     // What the cost functions called by name and the item's net-cost tab answer on dates of
     // months with and without a row of their own.
     std::vector<std::string> Readings() const {
@@ -138,16 +147,9 @@ protected:
         for (const char* date : {"2026-12-15", "2027-01-15", "2027-03-15"}) {
             for (const char* function :
                  {"__CommercialPlan_CalculateLastCost", "__CommercialPlan_CalculateAverageCost"})
-                for (const char* netNet : {"true", "false"}) {
-                    const ProgramRun run =
-                        Calicore(std::string("call --db ") + Db() + " --date " + date + " " +
-                                 function + " BIRRA66 " + date + " " + netNet);
-                    EXPECT_EQ(run.exitCode, 0) << run.output;
-                    const auto at = run.output.find("\"result\":");
-                    read.push_back(
-                        std::string(date) + " " + function + " " + netNet + " " +
-                        (at == std::string::npos ? run.output : run.output.substr(at + 9, 12)));
-                }
+                for (const char* netNet : {"true", "false"})
+                    read.push_back(std::string(date) + " " + function + " " + netNet + " " +
+                                   std::to_string(Called(function, date, netNet)));
             const ProgramRun tab = Calicore(std::string("show ERP.Items.Documents.Items --db ") +
                                             Db() + " --date " + date + " --key Item=BIRRA66");
             EXPECT_EQ(tab.exitCode, 0) << tab.output;
@@ -167,7 +169,9 @@ protected:
         std::filesystem::copy_file(folder / "seeded.db", Db(),
                                    std::filesystem::copy_options::overwrite_existing);
         for (int i = 0; i < static_cast<int>(road.steps.size()); ++i) {
-            if (i == road.killed) ASSERT_NO_FATAL_FAILURE(KilledAtEveryCommit(road.steps[i]));
+            if (i == road.killed) {
+                ASSERT_NO_FATAL_FAILURE(KilledAtEveryCommit(road.steps[i]));
+            }
             const ProgramRun run = OnDate(road.steps[i]);
             ASSERT_EQ(run.exitCode, 0) << "step " << i << "\n" << run.output;
         }
@@ -218,7 +222,19 @@ TEST_F(PeriodCostWalkTest, EveryRoadToTheSameDocumentsGivesTheSameRowsAndReading
                               {2026LL, 11LL, 0.0, 0.0, 1.0, 0.8, 0.866667},
                               {2027LL, 1LL, 90.0, 78.0, 1.0, 0.8, 0.866667},
                               {2027LL, 2LL, 90.0, 78.0, 1.2, 1.0, 0.95}}));
+    // Read in months without a row of their own: December from November's row, March from
+    // February's with the year's opening.
+    EXPECT_NEAR(Called("__CommercialPlan_CalculateLastCost", "2026-12-15", "true"), 1.0, 1e-6);
+    EXPECT_NEAR(Called("__CommercialPlan_CalculateAverageCost", "2026-12-15", "true"), 130.0 / 150,
+                1e-6);
+    EXPECT_NEAR(Called("__CommercialPlan_CalculateLastCost", "2027-03-15", "true"), 1.2, 1e-6);
+    EXPECT_NEAR(Called("__CommercialPlan_CalculateAverageCost", "2027-03-15", "true"), 0.95, 1e-6);
     const std::vector<std::string> readings = Readings();
+    // The tab in March shows February's.
+    EXPECT_NE(std::find(readings.begin(), readings.end(),
+                        "2027-03-15 tab \"AverageCostNet\": 0.95,\n    \"QV"),
+              readings.end())
+        << ::testing::PrintToString(readings);
 
     const Road roads[] = {
         // The new year's bill makes its month before the closing; the October bill comes in
@@ -233,7 +249,7 @@ TEST_F(PeriodCostWalkTest, EveryRoadToTheSameDocumentsGivesTheSameRowsAndReading
          {Bill("2026-10-05", "2026-10-05", 100, 0.5), Bill("2026-11-20", "2026-11-20", 50, 1.0),
           Sale("2026-12-10"), OpenYear(), Close("2027-01-05"),
           Bill("2027-02-10", "2027-02-10", 30, 1.2),
-          Edit("2027-02-12", 100, R"({"lines": [{"UnitValue": 0.8}]})")},
+          Edit("2027-02-12", 100, R"({"lines": [{"row": 1, "UnitValue": 0.8}]})")},
          6},
         // A bill of 20 October deleted once November's is in.
         {"deleted",

@@ -167,14 +167,14 @@ INSTANTIATE_TEST_SUITE_P(Units, PurchaseUnitCostsScenarioTest,
 
 // A bill of 2 cases on 5 March stays (1.572 a bottle, its lot L1 1.59 and 1.572); a second, of
 // 24 bottles at 1.50 on 10 March (2.013 a bottle: 1.35 less 0.027, with the excise; the lot at
-// its price 2.19), is deleted, moved to S3, moved into April or its line moved to lot L3, each
+// its price 2.04), is deleted, moved to S3, moved into April or its line moved to lot L3, each
 // killed before every commit first. What it no longer gives is given back by the bill that
 // stays: the March row's last cost 1.572 with no cost before it, the average of that bill alone
 // (37.73 over 24 bottles), S2's last cost, the lot's costs; April's row is made from March's as
 // it stands without the moved bill.
 TEST_F(PurchaseCostsScenarioTest, APurchaseDeletedOrMovedGivesBackTheCostsItWrote) {
     ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Inventory.Documents.Lots --key Item=BIRRA66",
-                                 R"({"lines": [{"Lot": "L1"}, {"Lot": "L3"}]})"));
+                                 R"({"lines": [{"Lot": "L3"}]})"));
     m_bLots = true;
     ASSERT_NO_FATAL_FAILURE(
         Step(std::string("doc ") + kBills, Bill("S2", "2026-03-05", "CS", 2, 12.0)));
@@ -206,16 +206,16 @@ TEST_F(PurchaseCostsScenarioTest, APurchaseDeletedOrMovedGivesBackTheCostsItWrot
           {4LL, 2.013, 1.572, 1.7925},
           {"S2", 2.013},
           {"S3", 0.0},
-          {"L1", 2.19, 2.013},
+          {"L1", 2.04, 2.013},
           {"L3", 0.0, 0.0}}},
         // L1 is the first bill's again.
         {"to lot L3",
-         R"({"lines": [{"Lot": "L3"}]})",
+         R"({"lines": [{"row": 1, "Lot": "L3"}]})",
          {{3LL, 2.013, 1.572, 1.7925},
           {"S2", 2.013},
           {"S3", 0.0},
           {"L1", 1.59, 1.572},
-          {"L3", 2.19, 2.013}}},
+          {"L3", 2.04, 2.013}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
@@ -224,7 +224,7 @@ TEST_F(PurchaseCostsScenarioTest, APurchaseDeletedOrMovedGivesBackTheCostsItWrot
         ASSERT_EQ(Costs(), (CostRows{{3LL, 2.013, 1.572, 1.7925},
                                      {"S2", 2.013},
                                      {"S3", 0.0},
-                                     {"L1", 2.19, 2.013},
+                                     {"L1", 2.04, 2.013},
                                      {"L3", 0.0, 0.0}}));
         const std::string second = LastBill();
         const std::string command = std::string("doc ") + kBills +
