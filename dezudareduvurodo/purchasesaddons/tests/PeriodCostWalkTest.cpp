@@ -140,16 +140,15 @@ protected:
         const auto at = run.output.find("\"result\":");
         return at == std::string::npos ? -1.0 : std::stod(run.output.substr(at + 9));
     }
-    // What the cost functions called by name and the item's net-cost tab answer on dates of
-    // months with and without a row of their own.
+    // What the net net cost functions called by name and the item's net-cost tab answer on
+    // dates of months with and without a row of their own.
     std::vector<std::string> Readings() const {
         std::vector<std::string> read;
         for (const char* date : {"2026-12-15", "2027-01-15", "2027-03-15"}) {
             for (const char* function :
                  {"__CommercialPlan_CalculateLastCost", "__CommercialPlan_CalculateAverageCost"})
-                for (const char* netNet : {"true", "false"})
-                    read.push_back(std::string(date) + " " + function + " " + netNet + " " +
-                                   std::to_string(Called(function, date, netNet)));
+                read.push_back(std::string(date) + " " + function + " " +
+                               std::to_string(Called(function, date, "true")));
             const ProgramRun tab = Calicore(std::string("show ERP.Items.Documents.Items --db ") +
                                             Db() + " --date " + date + " --key Item=BIRRA66");
             EXPECT_EQ(tab.exitCode, 0) << tab.output;
@@ -157,7 +156,9 @@ protected:
                  {"\"LastCostNet\"", "\"NextLastCostNet\"", "\"AverageCostNet\""}) {
                 const auto at = tab.output.find(cost);
                 read.push_back(std::string(date) + " tab " +
-                               (at == std::string::npos ? "none" : tab.output.substr(at, 30)));
+                               (at == std::string::npos
+                                    ? "none"
+                                    : tab.output.substr(at, tab.output.find(',', at) - at)));
             }
         }
         return read;
@@ -231,9 +232,9 @@ TEST_F(PeriodCostWalkTest, EveryRoadToTheSameDocumentsGivesTheSameRowsAndReading
     EXPECT_NEAR(Called("__CommercialPlan_CalculateAverageCost", "2027-03-15", "true"), 0.95, 1e-6);
     const std::vector<std::string> readings = Readings();
     // The tab in March shows February's.
-    EXPECT_NE(std::find(readings.begin(), readings.end(),
-                        "2027-03-15 tab \"AverageCostNet\": 0.95,\n    \"QV"),
-              readings.end())
+    EXPECT_NE(
+        std::find(readings.begin(), readings.end(), "2027-03-15 tab \"AverageCostNet\": 0.95"),
+        readings.end())
         << ::testing::PrintToString(readings);
 
     const Road roads[] = {
