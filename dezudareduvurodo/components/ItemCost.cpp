@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dezudareduvurodo/components/ItemMonthCosts.h"
 #include "dezudareduvurodo/components/PurchaseLineCost.h"
 #include "dezudareduvurodo/components/TradeParts.h"
 #include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
@@ -9,7 +10,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/core/TRCompanyFiscalYears.h"
 #include "erp/items/ConversionsUoM.h"
-#include "erp/items/TRItemsFiscalData.h"
+#include "erp/items/TItemsFiscalData.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/sales/CCurrencyManager.h"
@@ -26,20 +27,22 @@ ItemCost::ItemCost(const DataStr& item, const DataDate& date, bool netNet) : m_b
     ReadBills(item, date);
 }
 
-// The fiscal data of the date's period for every storage; a row not found leaves all at 0.
+// The item's latest month row up to the date's for every storage: the opening of the date's
+// year, and the costs stored so far; nothing found leaves all at 0.
 void ItemCost::ReadFiscalData(const DataStr& item, const DataDate& date) {
-    erp::TRItemsFiscalData reader;
-    reader.FindRecord(date, item, DataStr("-"));
-    const erp::TItemsFiscalData* data = reader.GetRecord();
-    const auto* net = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(data);
-    m_OpeningQty = data->OpeningQty;
+    erp::TItemsFiscalData data;
+    if (!ItemMonthCosts::ReadUpTo(item, date, data)) return;
+    const auto* net = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(&data);
+    // A row of a year before holds that year's opening, not the date's.
+    const bool ofTheYear = int(data.FiscalYear) == AfxGetCompanyInfo()->GetFiscalYear(date, 0);
+    m_OpeningQty = ofTheYear ? data.OpeningQty.GetValue() : 0.0;
     if (m_bNetNet) {
-        m_OpeningValue = net ? net->InBookInvValueNet.GetValue() : 0.0;
+        m_OpeningValue = net && ofTheYear ? net->InBookInvValueNet.GetValue() : 0.0;
         m_StoredLastCost = net ? net->LastCostNet.GetValue() : 0.0;
         m_StoredAverage = net ? net->AverageCostNet.GetValue() : 0.0;
     } else {
-        m_OpeningValue = data->OpeningValue;
-        m_StoredLastCost = data->LastCost;
+        m_OpeningValue = ofTheYear ? data.OpeningValue.GetValue() : 0.0;
+        m_StoredLastCost = data.LastCost;
     }
 }
 

@@ -27,6 +27,7 @@
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TableLibraryInterface.h"
 #include "tbges/TbLibrary.h"
+#include "tboledb/PeriodRow.h"
 
 namespace tradetables {
 
@@ -173,13 +174,31 @@ std::vector<FieldRange> Ranges() {
     return ranges;
 }
 
+// The net costs the purchases keep per period: an item's month rows (every storage, "-"), whose
+// month carries the year's opening and the costs before it into its own purchases
+// (tradeparts::ItemMonthCosts), and a lot's costs, which are its latest bill's.
+std::vector<PeriodRow> Periods() {
+    return {
+        PeriodRow::Of(erp::TItemsFiscalData::GetStaticName(), PeriodRow::Period::Month)
+            .Keys({"Item", "Storage"})
+            .Periods({"FiscalYear", "FiscalPeriod"})
+            .Carries({"OpeningQty", "OpeningValue", "InBookInvValueNet", "LastCostNet",
+                      "NextLastCostNet", "AverageCostNet"}),
+        // A lot has one period, its life: no column names it.
+        PeriodRow::Of(erp::TLots::GetStaticName(), PeriodRow::Period::Year)
+            .Keys({"Item", "Lot"})
+            .Carries({"CostNet", "CostNetNet"}),
+    };
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, nullptr, AddOnFields, 8, References, Ranges}) {}
+        : TableLibraryInterface(
+              {CatalogEntries, nullptr, AddOnFields, 8, References, Ranges, nullptr, Periods}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

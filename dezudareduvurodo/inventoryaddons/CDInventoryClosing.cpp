@@ -1,15 +1,13 @@
 #include "dezudareduvurodo/inventoryaddons/CDInventoryClosing.h"
 
-#include <cmath>
-#include <utility>
+#include <exception>
 
-#include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
+#include "dezudareduvurodo/components/ItemMonthCosts.h"
 #include "erp/inventory/BDInventoryClosing.h"
-#include "erp/items/TUItemsFiscalData.h"
+#include "erp/items/TItemsFiscalData.h"
+#include "tbges/CDiagnostic.h"
 
 namespace tradestockhooks {
-
-using tradetables::TItemsFiscalDataAddOn;
 
 IMPLEMENT_DYNCREATE(CDInventoryClosing, CClientDoc)
 
@@ -19,26 +17,18 @@ bool CDInventoryClosing::OnAttachData() {
 }
 
 void CDInventoryClosing::OnDuringBatchExecute(SqlRecord* record) {
-    auto* written = dynamic_cast<erp::TItemsFiscalData*>(record);
-    const erp::TItemsFiscalData* current =
-        m_pBatchDoc ? m_pBatchDoc->GetCurrentFiscalData() : nullptr;
-    const auto* source = AddOnFieldsOf<TItemsFiscalDataAddOn>(current);
-    if (!written || !source) return;
-    // Its writes join the closing's transaction: a closing that fails keeps none of them.
-    erp::TUItemsFiscalData updater(m_pBatchDoc);
-    if (updater.FindRecord(written->FiscalYear, written->FiscalPeriod, written->Item, DataStr("-"),
-                           false) != TableReader::FOUND)
-        return;
-    auto* target = AddOnFieldsOf<TItemsFiscalDataAddOn>(updater.GetRecord());
-    if (!target) return;
-    for (auto [to, from] : {std::pair{&target->LastCostNet, &source->LastCostNet},
-                            std::pair{&target->NextLastCostNet, &source->NextLastCostNet},
-                            std::pair{&target->AverageCostNet, &source->AverageCostNet}})
-        if (to->IsEmpty()) *to = *from;
-    // The quantity the closing carries into the new year, valued at the net average cost.
-    const double value = source->AverageCostNet * current->OpeningQty;
-    target->InBookInvValueNet = std::round(value * 100.0) / 100.0;
-    updater.UpdateRecord(false);
+    const auto* written = dynamic_cast<erp::TItemsFiscalData*>(record);
+    if (!written || !m_pBatchDoc) return;
+    // The opening the closing gave the new year is valued at the closed year's average, and
+    // every month row of the new year made before the closing takes it; the writes join the
+    // closing's transaction, so a closing that fails keeps none of them.
+    try {
+        tradeparts::ItemMonthCosts(m_pBatchDoc)
+            .FollowFrom(written->Item, written->FiscalYear, written->FiscalPeriod);
+    } catch (const std::exception& e) {
+        m_pBatchDoc->GetMessages()->Add(e.what(), CDiagnostic::TYPE_ERROR);
+        m_pBatchDoc->StopBatch();
+    }
 }
 
 }  // namespace tradestockhooks

@@ -1,7 +1,7 @@
 #pragma once
-// Carries the item's net costs through the host's inventory closing: each fiscal-data row the
-// closing writes for the new year keeps the net costs it already has, takes those it lacks
-// from the closed year, and gets its net opening book-inventory value again.
+// Carries the item's net costs through the host's inventory closing: the row the closing writes
+// for the new year, and every later month row of the item, is made again from the row before it
+// (tradeparts::ItemMonthCosts), its opening valued at the closed year's net average cost.
 #include "tbgeneric/Export.h"
 #include "tbges/CClientDoc.h"
 

@@ -37,8 +37,9 @@ public:
     // The net costs are stored with the document, or not at all.
     bool ExtraStepsInSave() const override { return true; }
 
-    // The fiscal-data and item-supplier net costs of the saved document's lines; false, with
-    // the reason among the document's messages, when they could not be written.
+    // The fiscal-data, item-supplier and lot net costs of the saved document's lines, and of
+    // every later month of their items; false, with the reason among the document's messages,
+    // when they could not be written.
     bool UpdateFiscalAddOn(bool newDocument);
     // The costs of what a deleted or edited document no longer holds, from the documents that
     // remain; false, with the reason among the document's messages, when they could not be
@@ -48,8 +49,8 @@ public:
     // discount, with the charges; never below 0.
     static DataMon CalculateNet(const cratestables::TPurchaseDocDetailAddOn* values,
                                 const DataMon& commercialDiscount, double baseUnits = 1.0);
-    // The item's average net cost of a base unit over the bills of lading of the row's fiscal
-    // year.
+    // The item's average net cost of a base unit over the opening and the bills of lading of
+    // the row's fiscal year up to its month's end.
     DataMon CalulateAverageCostNet(erp::TItemsFiscalData* row);
 
     DBTPurchaseAdminDiscounts* GetAdminBlock() const { return m_pAdminDiscounts; }
@@ -63,21 +64,8 @@ protected:
     tradeparts::DBTDiscountRows* CreateRowsBlock() override;
 
 private:
-    // The inventory lots of a bill of lading's lines take the lines' net costs.
-    void UpdateLotCosts();
     // `write` in a savepoint of the save: all of it, or nothing and the reason.
     bool WriteCosts(const std::function<void()>& write);
-    void WriteFiscalCosts(const FormerPurchaseCosts& former);
-    // Base units in one unit of the line.
-    double BaseUnitsOf(const erp::TPurchaseDocDetail& line) const;
-    // The updater's record made the item's row of the month of `date`, for every storage, with
-    // the opening and costs of its latest earlier month of the fiscal year; false when no
-    // fiscal period holds the date.
-    bool PrepareFiscalRow(erp::TUItemsFiscalData& fiscalData, const DataDate& date,
-                          const DataStr& item);
-
-    static constexpr const char* kEveryStorage = "-";
-
     erp::DPurchaseDoc* m_pDocument = nullptr;
     DBTPurchaseAdminDiscounts* m_pAdminDiscounts = nullptr;
 };

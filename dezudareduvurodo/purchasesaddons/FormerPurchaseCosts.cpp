@@ -2,20 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <map>
 #include <stdexcept>
 
+#include "dezudareduvurodo/components/ItemMonthCosts.h"
 #include "dezudareduvurodo/components/PurchaseLineCost.h"
 #include "dezudareduvurodo/dbl/TItemSuppliersAddOn.h"
 #include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
+#include "dezudareduvurodo/dbl/TLotsAddOn.h"
 #include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
-#include "dezudareduvurodo/purchasesaddons/CDPianoPurchaseDoc.h"
 #include "erp/core/HostEnums.h"
+#include "erp/inventory/TULots.h"
 #include "erp/items/ConversionsUoM.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "erp/items/TUItemSuppliers.h"
 #include "erp/items/TUItemsFiscalData.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
+#include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
@@ -26,40 +29,27 @@
 
 namespace tradepurchaseshooks {
 
+using tradeparts::ItemMonthCosts;
+
 namespace {
 
 constexpr const char* kAllStorages = "-";
 
-// The documents whose lines give an item its net costs.
-bool GivesCosts(const DataEnum& documentType) {
-    const DWORD type = documentType.GetValue();
-    return type == erp::enums::PurchaseDocBillOfLading || type == erp::enums::PurchaseDocInvoice ||
-           type == erp::enums::PurchaseDocCreditNote;
-}
-
 template <typename Key>
-std::set<Key> Without(const std::set<Key>& from, const std::set<Key>& taken) {
-    std::set<Key> left;
-    std::set_difference(from.begin(), from.end(), taken.begin(), taken.end(),
-                        std::inserter(left, left.end()));
-    return left;
+std::set<Key> Joined(const std::set<Key>& one, const std::set<Key>& other) {
+    std::set<Key> both = one;
+    both.insert(other.begin(), other.end());
+    return both;
 }
 
 }  // namespace
 
-FormerPurchaseCosts::FormerPurchaseCosts(CDPianoPurchaseDoc& hook, erp::DPurchaseDoc& document)
-    : m_Hook(hook), m_Document(document) {}
+FormerPurchaseCosts::FormerPurchaseCosts(erp::DPurchaseDoc& document) : m_Document(document) {}
 
-void FormerPurchaseCosts::Collect(bool deleted) {
+void FormerPurchaseCosts::Collect(bool deleted, bool created) {
     const DBTMaster* master = m_Document.GetMaster();
-    m_Read = HeldBy(master ? master->GetOldRecord() : nullptr, true);
-    const Held now = deleted ? Held{} : HeldBy(m_Document.GetHeader(), false);
-    m_Left.months = Without(m_Read.months, now.months);
-    m_Left.supplied = Without(m_Read.supplied, now.supplied);
-}
-
-bool FormerPurchaseCosts::WasHeld(const DataStr& item, const DataDate& date) const {
-    return m_Read.months.count(MonthOf(item, date)) > 0;
+    if (!created) m_Read = HeldBy(master ? master->GetOldRecord() : nullptr, true);
+    m_Now = deleted ? Held{} : HeldBy(m_Document.GetHeader(), false);
 }
 
 FormerPurchaseCosts::Month FormerPurchaseCosts::MonthOf(const DataStr& item, const DataDate& date) {
@@ -72,155 +62,125 @@ FormerPurchaseCosts::Held FormerPurchaseCosts::HeldBy(const SqlRecord* record,
                                                       bool readRows) const {
     Held held;
     const auto* header = dynamic_cast<const erp::TPurchaseDoc*>(record);
-    const CompanyInfo* info = AfxGetCompanyInfo();
     const erp::DBTPurchaseDocDetail* lines = m_Document.GetLinesDBT();
-    if (!header || !info || !lines || header->DocumentDate.IsEmpty()) return held;
+    if (!header || !lines || header->DocumentDate.IsEmpty()) return held;
+    const bool bill = dynamic_cast<const erp::DBillOfLading*>(&m_Document) != nullptr;
     const int size = readRows ? lines->GetOldSize() : lines->GetSize();
     for (int i = 0; i < size; ++i) {
         const auto* line = dynamic_cast<const erp::TPurchaseDocDetail*>(
             readRows ? lines->GetOldRow(i) : lines->GetLine(i));
         if (!line || line->Item.IsEmpty()) continue;
-        held.months.insert(MonthOf(line->Item, header->DocumentDate));
+        const Month month = MonthOf(line->Item, header->DocumentDate);
+        if (std::get<1>(month) != 0) held.months.insert(month);
         held.supplied.emplace(line->Item.GetString(), header->Supplier.GetString());
+        if (bill && !line->Lot.IsEmpty())
+            held.lots.emplace(line->Item.GetString(), line->Lot.GetString());
     }
     return held;
 }
 
-void FormerPurchaseCosts::Recompute() {
-    for (const Month& month : m_Left.months) RecomputeMonth(month);
-    for (const Supplied& supplied : m_Left.supplied) RecomputeSupplier(supplied);
+void FormerPurchaseCosts::Recompute() const {
+    const ItemMonthCosts months(&m_Document);
+    for (const auto& [item, year, period] : m_Now.months) months.Make(DataStr(item), year, period);
+    // Each item from the earliest month the document named as read or names now.
+    std::map<std::string, std::pair<int, int>> earliest;
+    for (const auto& [item, year, period] : Joined(m_Read.months, m_Now.months))
+        earliest.emplace(item, std::pair{year, period});
+    for (const auto& [item, month] : earliest)
+        months.FollowFrom(DataStr(item), month.first, month.second);
+    for (const Month& month : m_Read.months)
+        if (!m_Now.months.count(month)) DropWhenOnlyCarried(month);
+    for (const Pair& supplied : Joined(m_Read.supplied, m_Now.supplied))
+        RecomputeSupplier(supplied);
+    for (const Pair& lot : Joined(m_Read.lots, m_Now.lots)) RecomputeLot(lot);
 }
 
-void FormerPurchaseCosts::RecomputeMonth(const Month& month) {
+void FormerPurchaseCosts::DropWhenOnlyCarried(const Month& month) const {
     const auto& [item, year, period] = month;
+    const CompanyInfo* info = AfxGetCompanyInfo();
+    const DataDate from = info->GetFiscalPeriodOpeningDate(year, period);
+    const DataDate to = info->GetFiscalPeriodClosingDate(year, period);
+    if (ItemMonthCosts::LatestLines(item, &from, &to, nullptr).found > 0) return;
     erp::TUItemsFiscalData fiscalData(&m_Document);
     if (fiscalData.FindRecord(DataInt(year), DataInt(period), DataStr(item), DataStr(kAllStorages),
                               false) != TableReader::FOUND)
         return;
-    erp::TItemsFiscalData* row = fiscalData.GetRecord();
-    auto* costs = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
-    if (!costs) return;
-    erp::TItemsFiscalData earlier;
-    const bool hasEarlier = ReadEarlierMonth(DataStr(item), year, period, earlier);
-    const auto* before =
-        hasEarlier ? AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(&earlier) : nullptr;
-    const CompanyInfo* info = AfxGetCompanyInfo();
-    const DataDate from = info->GetFiscalPeriodOpeningDate(year, period);
-    const DataDate to = info->GetFiscalPeriodClosingDate(year, period);
-    const Latest latest = LatestLines(item, &from, &to, nullptr);
-    if (latest.found == 0) {
-        // Made for the costs of the lines that went, it holds nothing of its own.
-        if (HoldsOnlyTheEarlierMonth(*row, hasEarlier, earlier)) {
-            if (!fiscalData.DeleteRecord())
-                throw std::runtime_error("I costi dell'articolo " + item + " non sono stati tolti");
-            return;
-        }
-        costs->LastCostNet = before ? before->LastCostNet : DataMon();
-        costs->NextLastCostNet = before ? before->NextLastCostNet : DataMon();
-    } else {
-        costs->LastCostNet = latest.last;
-        costs->NextLastCostNet =
-            latest.found > 1 ? latest.nextLast : (before ? before->LastCostNet : DataMon());
-    }
-    costs->AverageCostNet = m_Hook.CalulateAverageCostNet(row);
-    if (!fiscalData.UpdateRecord(false))
-        throw std::runtime_error("I costi dell'articolo " + item + " non sono stati scritti");
+    const erp::TItemsFiscalData* row = fiscalData.GetRecord();
+    // What a row made now would hold.
+    erp::TItemsFiscalData carried;
+    carried.FiscalYear = year;
+    carried.FiscalPeriod = period;
+    carried.Item = item;
+    carried.Storage = kAllStorages;
+    ItemMonthCosts(&m_Document).Prepare(carried);
+    const auto* own = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
+    const auto* made = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(&carried);
+    const auto same = [](double a, double b) { return std::fabs(a - b) < DataMon::Epsilon; };
+    if (!own || !made || !same(row->LastCost, carried.LastCost) ||
+        !same(row->StandardCost, carried.StandardCost) ||
+        !same(row->OpeningQty, carried.OpeningQty) ||
+        !same(row->OpeningValue, carried.OpeningValue) ||
+        !same(own->InBookInvValueNet, made->InBookInvValueNet))
+        return;
+    if (!fiscalData.DeleteRecord())
+        throw std::runtime_error("I costi dell'articolo " + item + " non sono stati tolti");
 }
 
-void FormerPurchaseCosts::RecomputeSupplier(const Supplied& supplied) {
+void FormerPurchaseCosts::RecomputeSupplier(const Pair& supplied) const {
     const auto& [item, supplier] = supplied;
     erp::TUItemSuppliers itemSuppliers(&m_Document);
     if (itemSuppliers.FindRecord(DataStr(item), DataStr(supplier), false) != TableReader::FOUND)
         return;
     auto* costs = AddOnFieldsOf<tradetables::TItemSuppliersAddOn>(itemSuppliers.GetRecord());
     if (!costs) return;
-    const Latest latest = LatestLines(item, nullptr, nullptr, &supplier);
+    const ItemMonthCosts::Latest latest =
+        ItemMonthCosts::LatestLines(item, nullptr, nullptr, &supplier);
     costs->LastCostNet = latest.found > 0 ? latest.last : DataMon();
     if (!itemSuppliers.UpdateRecord(false))
         throw std::runtime_error("Il costo dell'articolo " + item + " del fornitore " + supplier +
                                  " non è stato scritto");
 }
 
-FormerPurchaseCosts::Latest FormerPurchaseCosts::LatestLines(const std::string& item,
-                                                             const DataDate* from,
-                                                             const DataDate* to,
-                                                             const std::string* supplier) const {
-    Latest latest;
+void FormerPurchaseCosts::RecomputeLot(const Pair& kept) const {
+    const auto& [item, lot] = kept;
+    erp::TULots lots(&m_Document);
+    if (lots.FindRecord(DataStr(item), DataStr(lot), false) != TableReader::FOUND) return;
+    auto* costs = AddOnFieldsOf<tradetables::TLotsAddOn>(lots.GetRecord());
     erp::TPurchaseDocDetail line;
     const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);
     const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
-    if (!plan || !values) return latest;
+    if (!costs || !plan || !values) return;
+    // The lot is valued at its latest bill's line, as the bills entered in the order of their
+    // dates leave it; with no bill left, at nothing.
     SqlTable table(&line);
     table.Open(false, false, true);
     table.SelectAll();
     table.AddFilterParam(line.Item, "P1");
+    table.AddFilterParam(line.Lot, "P2");
+    table.AddFilterParam(line.DocumentType, "P3");
     table.SetParamValue("P1", DataStr(item));
-    if (from && to) {
-        table.AddFilterParam(line.DocumentDate, "P2", ">=");
-        table.AddFilterParam(line.DocumentDate, "P3", "<=");
-        table.SetParamValue("P2", *from);
-        table.SetParamValue("P3", *to);
-    }
-    if (supplier) {
-        table.AddFilterParam(line.Supplier, "P4");
-        table.SetParamValue("P4", DataStr(*supplier));
-    }
-    // The documents in the order they were entered, the latest first.
+    table.SetParamValue("P2", DataStr(lot));
+    table.SetParamValue("P3", DataEnum(erp::enums::PurchaseDocBillOfLading));
+    table.AddSortColumn(line.DocumentDate, true);
     table.AddSortColumn(line.PurchaseDocId, true);
     table.AddSortColumn(line.Line, true);
-    erp::ConversionsUoM units(&m_Document);
-    units.LoadProporzioni(DataStr(item));
-    long long lastDocument = 0;
-    for (table.Query(); !table.IsEOF() && latest.found < 2; table.MoveNext()) {
-        if (!GivesCosts(line.DocumentType)) continue;
-        if (latest.found == 1 && static_cast<long long>(line.PurchaseDocId) == lastDocument)
-            continue;
-        const DataMon cost = CDPianoPurchaseDoc::CalculateNet(
-            values, plan->CommDiscountAmount,
+    table.Query();
+    if (table.IsEOF()) {
+        costs->CostNet = DataMon();
+        costs->CostNetNet = DataMon();
+    } else {
+        erp::ConversionsUoM units;
+        units.LoadProporzioni(DataStr(item));
+        const tradeparts::PurchaseLineCost cost(
+            *values, plan->CommDiscountAmount,
             tradeparts::PurchaseLineCost::BaseUnits(units, line.UoM));
-        (latest.found == 0 ? latest.last : latest.nextLast) = cost;
-        lastDocument = static_cast<long long>(line.PurchaseDocId);
-        ++latest.found;
+        costs->CostNet = cost.Price();
+        costs->CostNetNet = cost.NetNet(tradeparts::PurchaseLineCost::Floor::WholeCost);
     }
     table.Close();
-    return latest;
-}
-
-bool FormerPurchaseCosts::ReadEarlierMonth(const DataStr& item, int year, int period,
-                                           erp::TItemsFiscalData& earlier) {
-    SqlTable table(&earlier);
-    table.Open(false, false, true);
-    table.SelectAll();
-    table.AddFilterParam(earlier.FiscalYear, "P1");
-    table.AddFilterParam(earlier.Item, "P2");
-    table.AddFilterParam(earlier.Storage, "P3");
-    table.AddFilterParam(earlier.FiscalPeriod, "P4", "<");
-    table.AddSortColumn(earlier.FiscalPeriod, true);
-    table.SetParamValue("P1", DataInt(year));
-    table.SetParamValue("P2", item);
-    table.SetParamValue("P3", DataStr(kAllStorages));
-    table.SetParamValue("P4", DataInt(period));
-    table.Query();
-    const bool found = !table.IsEOF();
-    table.Close();
-    return found;
-}
-
-bool FormerPurchaseCosts::HoldsOnlyTheEarlierMonth(const erp::TItemsFiscalData& row,
-                                                   bool hasEarlier,
-                                                   const erp::TItemsFiscalData& earlier) {
-    const erp::TItemsFiscalData none;
-    const erp::TItemsFiscalData& copied = hasEarlier ? earlier : none;
-    const auto* own = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(&row);
-    const auto* copiedCosts = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(&copied);
-    const double opening = own ? own->InBookInvValueNet.GetValue() : 0.0;
-    const double copiedOpening = copiedCosts ? copiedCosts->InBookInvValueNet.GetValue() : 0.0;
-    const auto same = [](double a, double b) { return std::fabs(a - b) < DataMon::Epsilon; };
-    return same(row.LastCost.GetValue(), copied.LastCost.GetValue()) &&
-           same(row.StandardCost.GetValue(), copied.StandardCost.GetValue()) &&
-           same(row.OpeningQty.GetValue(), copied.OpeningQty.GetValue()) &&
-           same(row.OpeningValue.GetValue(), copied.OpeningValue.GetValue()) &&
-           same(opening, copiedOpening);
+    if (!lots.UpdateRecord(false))
+        throw std::runtime_error("I costi del lotto " + lot + " dell'articolo " + item +
+                                 " non sono stati scritti");
 }
 
 }  // namespace tradepurchaseshooks

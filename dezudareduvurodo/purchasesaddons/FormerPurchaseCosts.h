@@ -1,17 +1,16 @@
 #pragma once
-// The costs a stored purchase document gave and no longer gives: deleted, a line's item taken
-// away, moved to another supplier or into another month. Each month row of an item and each
-// item-supplier row it wrote and no longer writes takes its costs again from the documents
-// that remain, inside the same transaction, as if the document had never given them: the last
-// net cost is that of the latest line left (the one before it, of an earlier document, the next
-// to last), the average is computed again; with no line left in the month, the row holds what
-// its earlier month gives, and a row that holds nothing else of its own goes.
+// The costs a purchase document gives, before and after a save: what it held as read (nothing
+// for a new one) and what it holds now (nothing when deleted). Every item it held or holds has
+// its month rows made again from the earliest month either names on (tradeparts::
+// ItemMonthCosts), later years included, inside the same transaction: the company then reads as
+// if the documents had been entered in the order of their dates. A month row the document made
+// and no longer gives costs to, holding nothing but what the row before it carries, goes. Each
+// supplier's last cost of the item and each lot of a bill's lines is taken again from the
+// latest purchase left, so a document deleted or moved takes back what it wrote.
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
-
-#include "tbgeneric/DataMon.h"
 
 class DataDate;
 class DataStr;
@@ -19,58 +18,43 @@ class SqlRecord;
 
 namespace erp {
 class DPurchaseDoc;
-class TItemsFiscalData;
 }  // namespace erp
 
 namespace tradepurchaseshooks {
 
-class CDPianoPurchaseDoc;
-
 class FormerPurchaseCosts {
 public:
-    FormerPurchaseCosts(CDPianoPurchaseDoc& hook, erp::DPurchaseDoc& document);
+    explicit FormerPurchaseCosts(erp::DPurchaseDoc& document);
 
-    // What the document held as read that it no longer holds (all of it when `deleted`).
-    void Collect(bool deleted);
+    // What the document held as read (nothing when `created`) and holds now (nothing when
+    // `deleted`).
+    void Collect(bool deleted, bool created);
     // Throws, with the reason, when a row cannot be written.
-    void Recompute();
-    // The document, as read, gave the item's cost of the month of `date`.
-    bool WasHeld(const DataStr& item, const DataDate& date) const;
-
-    // The item's latest month row of the year before `period` into `earlier`; false without.
-    static bool ReadEarlierMonth(const DataStr& item, int year, int period,
-                                 erp::TItemsFiscalData& earlier);
+    void Recompute() const;
 
 private:
     // An item's month: item, fiscal year, period.
     using Month = std::tuple<std::string, int, int>;
-    // An item bought from a supplier.
-    using Supplied = std::pair<std::string, std::string>;
+    // An item bought from a supplier, or kept in a lot.
+    using Pair = std::pair<std::string, std::string>;
     struct Held {
         std::set<Month> months;
-        std::set<Supplied> supplied;
-    };
-    // The net net costs of the latest two lines left, of different documents, newest first.
-    struct Latest {
-        int found = 0;
-        DataMon last;
-        DataMon nextLast;
+        std::set<Pair> supplied;
+        std::set<Pair> lots;
     };
 
     Held HeldBy(const SqlRecord* header, bool readRows) const;
     static Month MonthOf(const DataStr& item, const DataDate& date);
-    void RecomputeMonth(const Month& month);
-    void RecomputeSupplier(const Supplied& supplied);
-    // The latest lines left of `item`, dated within [from, to] or of `supplier` when given.
-    Latest LatestLines(const std::string& item, const DataDate* from, const DataDate* to,
-                       const std::string* supplier) const;
-    static bool HoldsOnlyTheEarlierMonth(const erp::TItemsFiscalData& row, bool hasEarlier,
-                                         const erp::TItemsFiscalData& earlier);
+    void RecomputeItem(const std::string& item) const;
+    // A month the document no longer gives costs to, made by it: gone when it holds nothing of
+    // its own.
+    void DropWhenOnlyCarried(const Month& month) const;
+    void RecomputeSupplier(const Pair& supplied) const;
+    void RecomputeLot(const Pair& lot) const;
 
-    CDPianoPurchaseDoc& m_Hook;
     erp::DPurchaseDoc& m_Document;
     Held m_Read;
-    Held m_Left;
+    Held m_Now;
 };
 
 }  // namespace tradepurchaseshooks

@@ -58,18 +58,18 @@ protected:
     ProgramCompany m_Company;
 };
 
-TEST_F(InventoryClosingTest, EmptyCostsAreFilledFilledOnesKeptAndTheBookValueAlwaysRecomputed) {
+TEST_F(InventoryClosingTest, TheNewYearCarriesTheClosedYearsCostsAndItsAverageValuesTheOpening) {
     NetCostsOf2025(2.0, 0.0, 1.5);
     const ProgramRun first = Close();
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(Query(kNewYear), (Rows{{1LL, 24.0, 60.0, 2.5, 2.0, 0.0, 1.5, 36.0}}));
 
-    // Closed again after the year's costs changed: what the new year holds stays, what it
-    // lacks comes from the year, the book value follows the year's average.
+    // Closed again after the year's costs changed: the new year, which bought nothing, follows
+    // them, its opening valued at the year's new average.
     NetCostsOf2025(4.0, 3.0, 2.0);
     const ProgramRun second = Close();
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(Query(kNewYear), (Rows{{1LL, 24.0, 60.0, 2.5, 2.0, 3.0, 1.5, 48.0}}));
+    EXPECT_EQ(Query(kNewYear), (Rows{{1LL, 24.0, 60.0, 2.5, 4.0, 3.0, 2.0, 48.0}}));
 }
 
 TEST_F(InventoryClosingTest, NothingOnHandGivesABookValueOf0) {

@@ -48,7 +48,7 @@ protected:
     std::vector<double> FiscalCosts() {
         const auto rows = Query(
             "SELECT LastCostNet, NextLastCostNet, AverageCostNet FROM ERP_ItemsFiscalData "
-            "WHERE Item = 'A1'");
+            "WHERE Item = 'A1' ORDER BY FiscalYear DESC, FiscalPeriod DESC");
         return {std::get<double>(rows[0][0]), std::get<double>(rows[0][1]),
                 std::get<double>(rows[0][2])};
     }
@@ -86,7 +86,9 @@ TEST_F(NetCostsTest, TheNetNetCostIsNeverBelowZeroOnceTheChargesAreIn) {
 }
 
 TEST_F(NetCostsTest, ANewBillMovesTheCostBeforeItBackOnceAndAnEditedOneDoesNot) {
+    // The cost before the bill, February's.
     FiscalData("A1", 0, 0, 7);
+    Sql("UPDATE ERP_ItemsFiscalData SET FiscalPeriod = 2 WHERE Item = 'A1'");
     erp::DPurchaseDoc* document = Open();
     CostLine(document, 2, 10, "e1");
     CostLine(document, 1, 20, "e1", "L2");

@@ -79,6 +79,10 @@ protected:
                                "WHERE Item = 'BIRRA66' AND Supplier IN ('S2', 'S3') ORDER BY "
                                "Supplier"))
             rows.push_back(row);
+        if (m_bLots)
+            for (auto& row : Query("SELECT Lot, ROUND(CostNet, 6), ROUND(CostNetNet, 6) FROM "
+                                   "ERP_Lots WHERE Item = 'BIRRA66' ORDER BY Lot"))
+                rows.push_back(row);
         return rows;
     }
     double Called(const char* function, const char* netNet) const {
@@ -118,6 +122,9 @@ protected:
         }
         EXPECT_EQ(Costs(), after);
     }
+
+    // The item's lots are among the costs compared.
+    bool m_bLots = false;
 };
 
 // The same 24 bottles typed as 2 cases at 12.00 or as 24 bottles at 1.00.
@@ -158,16 +165,24 @@ INSTANTIATE_TEST_SUITE_P(Units, PurchaseUnitCostsScenarioTest,
                          ::testing::Values(Typed{"CS", 2, 12.0}, Typed{"BT", 24, 1.0}),
                          [](const auto& info) { return std::string(info.param.uom); });
 
-// A bill of 2 cases on 5 March stays (1.572 a bottle); a second, of 24 bottles at 1.50 on 10
-// March (2.013 a bottle: 1.35 less 0.027, with the excise), is deleted, moved to S3 or moved
-// into April, each killed before every commit first. What it no longer gives is given back by
-// the bill that stays: the March row's last cost 1.572 with no cost before it, the average of
-// that bill alone (37.73 over 24 bottles), S2's last cost; April's row is made from March's as
+// A bill of 2 cases on 5 March stays (1.572 a bottle, its lot L1 1.59 and 1.572); a second, of
+// 24 bottles at 1.50 on 10 March (2.013 a bottle: 1.35 less 0.027, with the excise; the lot at
+// its price 2.04), is deleted, moved to S3, moved into April or its line moved to lot L3, each
+// killed before every commit first. What it no longer gives is given back by the bill that
+// stays: the March row's last cost 1.572 with no cost before it, the average of that bill alone
+// (37.73 over 24 bottles), S2's last cost, the lot's costs; April's row is made from March's as
 // it stands without the moved bill.
 TEST_F(PurchaseCostsScenarioTest, APurchaseDeletedOrMovedGivesBackTheCostsItWrote) {
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Inventory.Documents.Lots --key Item=BIRRA66",
+                                 R"({"lines": [{"Lot": "L3"}]})"));
+    m_bLots = true;
     ASSERT_NO_FATAL_FAILURE(
         Step(std::string("doc ") + kBills, Bill("S2", "2026-03-05", "CS", 2, 12.0)));
-    const CostRows kept = {{3LL, 1.572, 0.0, 1.572083}, {"S2", 1.572}, {"S3", 0.0}};
+    const CostRows kept = {{3LL, 1.572, 0.0, 1.572083},
+                           {"S2", 1.572},
+                           {"S3", 0.0},
+                           {"L1", 1.59, 1.572},
+                           {"L3", 0.0, 0.0}};
     ASSERT_EQ(Costs(), kept);
     const struct {
         const char* change;
@@ -179,17 +194,38 @@ TEST_F(PurchaseCostsScenarioTest, APurchaseDeletedOrMovedGivesBackTheCostsItWrot
         // bills (37.73 + 52.56) / 48.
         {"to S3",
          R"({"header": {"ERP_PurchaseDoc_Supplier": "S3"}})",
-         {{3LL, 2.19, 1.572, 1.881042}, {"S2", 1.572}, {"S3", 2.19}}},
+         {{3LL, 2.19, 1.572, 1.881042},
+          {"S2", 1.572},
+          {"S3", 2.19},
+          {"L1", 2.19, 2.19},
+          {"L3", 0.0, 0.0}}},
         // April's row is made with March's costs, the moved bill's the last.
         {"into April",
          R"({"header": {"ERP_PurchaseDoc_DocumentDate": "2026-04-10"}})",
-         {{3LL, 1.572, 0.0, 1.572083}, {4LL, 2.013, 1.572, 1.7925}, {"S2", 2.013}, {"S3", 0.0}}},
+         {{3LL, 1.572, 0.0, 1.572083},
+          {4LL, 2.013, 1.572, 1.7925},
+          {"S2", 2.013},
+          {"S3", 0.0},
+          {"L1", 2.04, 2.013},
+          {"L3", 0.0, 0.0}}},
+        // L1 is the first bill's again.
+        {"to lot L3",
+         R"({"lines": [{"row": 1, "Lot": "L3"}]})",
+         {{3LL, 2.013, 1.572, 1.7925},
+          {"S2", 2.013},
+          {"S3", 0.0},
+          {"L1", 1.59, 1.572},
+          {"L3", 2.04, 2.013}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         ASSERT_NO_FATAL_FAILURE(
             Step(std::string("doc ") + kBills, Bill("S2", "2026-03-10", "BT", 24, 1.5)));
-        ASSERT_EQ(Costs(), (CostRows{{3LL, 2.013, 1.572, 1.7925}, {"S2", 2.013}, {"S3", 0.0}}));
+        ASSERT_EQ(Costs(), (CostRows{{3LL, 2.013, 1.572, 1.7925},
+                                     {"S2", 2.013},
+                                     {"S3", 0.0},
+                                     {"L1", 2.04, 2.013},
+                                     {"L3", 0.0, 0.0}}));
         const std::string second = LastBill();
         const std::string command = std::string("doc ") + kBills +
                                     " --key PurchaseDocId=" + second + (c.json ? "" : " --delete");

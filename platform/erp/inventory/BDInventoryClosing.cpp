@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/CItemValuation.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TUItemsFiscalData.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
-#include "tbges/NothingDone.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -44,23 +44,9 @@ BDInventoryClosing::BDInventoryClosing() : m_pCurrent(std::make_unique<TItemsFis
 }
 
 double BDInventoryClosing::ClosingQty(const DataStr& item) const {
-    TItemsStorageQty row;
-    SqlTable table(&row);
-    table.Open(false, false, true);
-    table.SelectAll();
-    table.AddFilterParam(row.FiscalYear, "P1");
-    table.AddFilterParam(row.FiscalPeriod, "P2");
-    table.AddFilterParam(row.Item, "P3");
-    table.AddFilterParam(row.Specificator, "P4");
-    table.SetParamValue("P1", FiscalYear);
-    table.SetParamValue("P2", DataInt(kLastPeriod));
-    table.SetParamValue("P3", item);
-    table.SetParamValue("P4", DataStr(kEveryStorage));
-    double onHand = 0;
-    for (table.Query(); !table.IsEOF(); table.MoveNext())
-        onHand += row.InventoryQty + row.DeliveredQty - row.ReturnedQty;
-    table.Close();
-    return onHand;
+    const CompanyInfo* info = AfxGetCompanyInfo();
+    const DataDate yearEnd = info->GetFiscalPeriodClosingDate(FiscalYear, kLastPeriod);
+    return CItemFiscalData::GetOnHandInDate(item, yearEnd, DataStr(kEveryStorage));
 }
 
 bool BDInventoryClosing::PrepareCurrent(const DataStr& item, double onHand) {
@@ -110,7 +96,8 @@ bool BDInventoryClosing::WriteOpening() {
     row->OpeningValue = current.OpeningValue;
     if (!updater.UpdateRecord()) return false;
     OnDuringBatchExecute(row);
-    return true;
+    // A client document that could not carry its part stops the closing.
+    return !IsBatchStopped();
 }
 
 void BDInventoryClosing::OnBatchExecute() {

@@ -39,8 +39,8 @@ protected:
     void OnBatchExecute() override;
 
 private:
-    // The item's quantity on hand at the end of the year: the balance of its last period over
-    // its storages, without customers' or suppliers' own quantities.
+    // The item's quantity on hand at the end of the year, as the stock on hand counts it: every
+    // storage and every holder of it (a sale posts the storage under the customer).
     double ClosingQty(const DataStr& item) const;
     // Reads the year's last fiscal data of the item into the current record; false when the
     // item has none and nothing on hand.

@@ -1,0 +1,283 @@
+#include "dezudareduvurodo/components/ItemMonthCosts.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "dezudareduvurodo/components/PurchaseLineCost.h"
+#include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
+#include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
+#include "erp/core/HostEnums.h"
+#include "erp/core/TRCompanyFiscalYears.h"
+#include "erp/items/ConversionsUoM.h"
+#include "erp/items/TItemsFiscalData.h"
+#include "erp/items/TUItemsFiscalData.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/sales/CCurrencyManager.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataQty.h"
+#include "tbges/CompanyInfo.h"
+#include "tboledb/SqlTable.h"
+#include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
+
+namespace tradeparts {
+
+using tradetables::TItemsFiscalDataAddOn;
+
+namespace {
+
+constexpr const char* kEveryStorageRow = "-";
+
+bool GivesMonthCosts(const DataEnum& documentType) {
+    const DWORD type = documentType.GetValue();
+    return type == erp::enums::PurchaseDocBillOfLading || type == erp::enums::PurchaseDocInvoice ||
+           type == erp::enums::PurchaseDocCreditNote;
+}
+
+// The item's rows of every storage from `year` on, in order of year and period.
+std::vector<std::pair<int, int>> MonthsFrom(const DataStr& item, int year) {
+    std::vector<std::pair<int, int>> months;
+    erp::TItemsFiscalData row;
+    SqlTable table(&row);
+    table.Open(false, false, true);
+    table.Select(row.FiscalYear);
+    table.Select(row.FiscalPeriod);
+    table.AddFilterParam(row.Item, "P1");
+    table.AddFilterParam(row.Storage, "P2");
+    table.AddFilterParam(row.FiscalYear, "P3", ">=");
+    table.AddSortColumn(row.FiscalYear);
+    table.AddSortColumn(row.FiscalPeriod);
+    table.SetParamValue("P1", item);
+    table.SetParamValue("P2", DataStr(kEveryStorageRow));
+    table.SetParamValue("P3", DataInt(year));
+    for (table.Query(); !table.IsEOF(); table.MoveNext())
+        months.emplace_back(int(row.FiscalYear), int(row.FiscalPeriod));
+    table.Close();
+    return months;
+}
+
+// The item's latest row of every storage before (`year`, `period`), or up to it when
+// `included`.
+bool ReadLatest(const DataStr& item, int year, int period, bool included,
+                erp::TItemsFiscalData& row) {
+    SqlTable table(&row);
+    table.Open(false, false, true);
+    table.SelectAll();
+    table.AddFilterParam(row.Item, "P1");
+    table.AddFilterParam(row.Storage, "P2");
+    table.AddFilterParam(row.FiscalYear, "P3", "<=");
+    table.AddSortColumn(row.FiscalYear, true);
+    table.AddSortColumn(row.FiscalPeriod, true);
+    table.SetParamValue("P1", item);
+    table.SetParamValue("P2", DataStr(kEveryStorageRow));
+    table.SetParamValue("P3", DataInt(year));
+    bool found = false;
+    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+        const int rowYear = row.FiscalYear;
+        const int rowPeriod = row.FiscalPeriod;
+        if (rowYear < year || rowPeriod < period || (included && rowPeriod == period)) {
+            found = true;
+            break;
+        }
+    }
+    table.Close();
+    return found;
+}
+
+}  // namespace
+
+ItemMonthCosts::ItemMonthCosts(CBaseDocument* document) : m_pDocument(document) {}
+
+void ItemMonthCosts::FollowFrom(const DataStr& item, int year, int period) const {
+    if (item.IsEmpty()) return;
+    erp::TItemsFiscalData before;
+    bool hasBefore = ReadBefore(item, year, period, before);
+    erp::TUItemsFiscalData fiscalData(m_pDocument);
+    for (const auto& [rowYear, rowPeriod] : MonthsFrom(item, year)) {
+        if (rowYear == year && rowPeriod < period) continue;
+        if (fiscalData.FindRecord(DataInt(rowYear), DataInt(rowPeriod), item,
+                                  DataStr(kEveryStorageRow), false) != TableReader::FOUND)
+            continue;
+        erp::TItemsFiscalData* row = fiscalData.GetRecord();
+        if (!AddOnFieldsOf<TItemsFiscalDataAddOn>(row)) return;
+        Apply(*row, hasBefore ? &before : nullptr);
+        if (!fiscalData.UpdateRecord(false))
+            throw std::runtime_error("I costi dell'articolo " + item.GetString() +
+                                     " non sono stati scritti");
+        before = *row;
+        hasBefore = true;
+    }
+}
+
+void ItemMonthCosts::Make(const DataStr& item, int year, int period) const {
+    erp::TUItemsFiscalData fiscalData(m_pDocument);
+    if (item.IsEmpty() || year == 0 || period == 0 ||
+        fiscalData.FindRecord(DataInt(year), DataInt(period), item, DataStr(kEveryStorageRow),
+                              false) == TableReader::FOUND)
+        return;
+    erp::TItemsFiscalData* row = fiscalData.GetRecord();
+    row->FiscalYear = year;
+    row->FiscalPeriod = period;
+    row->Item = item;
+    row->Storage = kEveryStorageRow;
+    Prepare(*row);
+    if (!fiscalData.UpdateRecord(false))
+        throw std::runtime_error("I costi dell'articolo " + item.GetString() +
+                                 " non sono stati scritti");
+}
+
+void ItemMonthCosts::Prepare(erp::TItemsFiscalData& row) const {
+    erp::TItemsFiscalData before;
+    const bool hasBefore = ReadBefore(row.Item, row.FiscalYear, row.FiscalPeriod, before);
+    if (hasBefore) {
+        if (row.LastCost.IsEmpty()) row.LastCost = before.LastCost;
+        if (row.StandardCost.IsEmpty()) row.StandardCost = before.StandardCost;
+    }
+    Apply(row, hasBefore ? &before : nullptr);
+}
+
+void ItemMonthCosts::Apply(erp::TItemsFiscalData& row, const erp::TItemsFiscalData* before) const {
+    auto* costs = AddOnFieldsOf<TItemsFiscalDataAddOn>(&row);
+    if (!costs) return;
+    const auto* carried = before ? AddOnFieldsOf<TItemsFiscalDataAddOn>(before) : nullptr;
+    if (carried && int(before->FiscalYear) == int(row.FiscalYear)) {
+        row.OpeningQty = before->OpeningQty;
+        row.OpeningValue = before->OpeningValue;
+        costs->InBookInvValueNet = carried->InBookInvValueNet;
+    } else if (carried) {
+        // The quantity the closing carried into the year, at the average the year before
+        // ended with.
+        const double value = carried->AverageCostNet * row.OpeningQty;
+        costs->InBookInvValueNet = std::round(value * 100.0) / 100.0;
+    }
+    const CompanyInfo* info = AfxGetCompanyInfo();
+    const DataDate from = info->GetFiscalPeriodOpeningDate(row.FiscalYear, row.FiscalPeriod);
+    const DataDate to = info->GetFiscalPeriodClosingDate(row.FiscalYear, row.FiscalPeriod);
+    const Latest own = LatestLines(row.Item.GetString(), &from, &to, nullptr);
+    const DataMon none;
+    if (own.found == 0) {
+        costs->LastCostNet = carried ? carried->LastCostNet : none;
+        costs->NextLastCostNet = carried ? carried->NextLastCostNet : none;
+    } else {
+        costs->LastCostNet = own.last;
+        costs->NextLastCostNet =
+            own.found > 1 ? own.nextLast : (carried ? carried->LastCostNet : none);
+    }
+    costs->AverageCostNet = Average(row, carried ? carried->AverageCostNet : none);
+}
+
+bool ItemMonthCosts::ReadBefore(const DataStr& item, int year, int period,
+                                erp::TItemsFiscalData& row) {
+    return ReadLatest(item, year, period, false, row);
+}
+
+bool ItemMonthCosts::ReadUpTo(const DataStr& item, const DataDate& date,
+                              erp::TItemsFiscalData& row) {
+    const CompanyInfo* info = AfxGetCompanyInfo();
+    if (date.IsEmpty() || !info) return false;
+    const int year = info->GetFiscalYear(date);
+    const int period = info->GetFiscalPeriodNo(date);
+    if (year == 0 || period == 0) return false;
+    return ReadLatest(item, year, period, true, row);
+}
+
+ItemMonthCosts::Latest ItemMonthCosts::LatestLines(const std::string& item, const DataDate* from,
+                                                   const DataDate* to,
+                                                   const std::string* supplier) {
+    Latest latest;
+    erp::TPurchaseDocDetail line;
+    const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);
+    const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
+    if (!plan || !values) return latest;
+    SqlTable table(&line);
+    table.Open(false, false, true);
+    table.SelectAll();
+    table.AddFilterParam(line.Item, "P1");
+    table.SetParamValue("P1", DataStr(item));
+    if (from && to) {
+        table.AddFilterParam(line.DocumentDate, "P2", ">=");
+        table.AddFilterParam(line.DocumentDate, "P3", "<=");
+        table.SetParamValue("P2", *from);
+        table.SetParamValue("P3", *to);
+    }
+    if (supplier) {
+        table.AddFilterParam(line.Supplier, "P4");
+        table.SetParamValue("P4", DataStr(*supplier));
+    }
+    // The latest by date first, and of one date the one entered last: the order a company
+    // that entered everything as it happened would have given them.
+    table.AddSortColumn(line.DocumentDate, true);
+    table.AddSortColumn(line.PurchaseDocId, true);
+    table.AddSortColumn(line.Line, true);
+    erp::ConversionsUoM units;
+    units.LoadProporzioni(DataStr(item));
+    long long lastDocument = 0;
+    for (table.Query(); !table.IsEOF() && latest.found < 2; table.MoveNext()) {
+        if (!GivesMonthCosts(line.DocumentType)) continue;
+        if (latest.found == 1 && static_cast<long long>(line.PurchaseDocId) == lastDocument)
+            continue;
+        const DataMon cost(PurchaseLineCost(*values, plan->CommDiscountAmount,
+                                            PurchaseLineCost::BaseUnits(units, line.UoM))
+                               .NetNet(PurchaseLineCost::Floor::WholeCost));
+        (latest.found == 0 ? latest.last : latest.nextLast) = cost;
+        lastDocument = static_cast<long long>(line.PurchaseDocId);
+        ++latest.found;
+    }
+    table.Close();
+    return latest;
+}
+
+DataMon ItemMonthCosts::Average(const erp::TItemsFiscalData& row, const DataMon& otherwise) {
+    const CompanyInfo* info = AfxGetCompanyInfo();
+    erp::TRCompanyFiscalYears years;
+    DataDate first;
+    if (years.FindRecord(row.FiscalYear) == TableReader::FOUND)
+        first = years.GetRecord()->FromDate;
+    else
+        // A company that keeps no row for the year has it from its fiscal calendar.
+        first = info->GetFiscalPeriodOpeningDate(row.FiscalYear, 1);
+    // The month's row averages the bills up to its month's end, as the cost function called by
+    // name those up to its date.
+    const DataDate last = info->GetFiscalPeriodClosingDate(row.FiscalYear, row.FiscalPeriod);
+    const auto* costs = AddOnFieldsOf<TItemsFiscalDataAddOn>(&row);
+    erp::TPurchaseDocDetail line;
+    const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);
+    const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
+    if (first.IsEmpty() || last.IsEmpty() || !plan || !values || !costs) return otherwise;
+
+    SqlTable table(&line);
+    table.Open(false, false, true);
+    table.SelectAll();
+    table.AddFilterParam(line.Item, "P1");
+    table.AddFilterParam(line.DocumentType, "P2");
+    table.AddFilterParam(line.DocumentDate, "P3", ">=");
+    table.AddFilterParam(line.DocumentDate, "P4", "<=");
+    table.SetParamValue("P1", row.Item);
+    table.SetParamValue("P2", DataEnum(erp::enums::PurchaseDocBillOfLading));
+    table.SetParamValue("P3", first);
+    table.SetParamValue("P4", last);
+    double total = 0.0;
+    // The opening quantity is in the item's base unit: each line's quantity is added in it (a
+    // line in a unit that does not convert is left out); a line without quantity was charged
+    // nothing and adds nothing.
+    double quantity = 0.0;
+    erp::ConversionsUoM units;
+    units.LoadProporzioni(row.Item);
+    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+        DataQty inBase(0.0);
+        if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM)) continue;
+        quantity += inBase.GetValue();
+        const double baseUnits = PurchaseLineCost::BaseUnits(units, line.UoM);
+        total += erp::CCurrencyManager::RoundOff(
+            PurchaseLineCost(*values, plan->CommDiscountAmount, baseUnits)
+                .NetNet(PurchaseLineCost::Floor::WholeCost) *
+            inBase.GetValue());
+    }
+    table.Close();
+    const double divisor = row.OpeningQty.GetValue() + quantity;
+    if (std::fabs(divisor) < DataQty::Epsilon) return otherwise;
+    return DataMon((costs->InBookInvValueNet.GetValue() + total) / divisor);
+}
+
+}  // namespace tradeparts
