@@ -23,7 +23,7 @@
 // (TableLibraryInterface::Lists::derived):
 //
 //     DerivedRow::Of("QV_BranchInterventions", "Calicore.Rizezudu.Documents.ImpiantiSede")
-//         .Identity({"EntryId", "Item", "IdNumber", "GoodNo", "PlanLine"})
+//         .Identity({"SourceId", "Item", "IdNumber", "PlanLine", "GoodLineId"})
 //         .OwnId("InterventionId")
 //         .Typed({"Technician", "StartingHour", "EndingHour", "Notes", "IsCancelled"})
 //         .Does(DerivedRow::Act::Deleted)

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "HostDocuments.h"
@@ -540,11 +541,19 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
 
 class PeriodWalk : public ::testing::TestWithParam<std::tuple<std::size_t, Ordering>> {};
 
+// Tables whose orderings are walked by their own library's walk, which enters purchases the
+// way their costs need (bills, the closing, lots): the walk named beside each.
+const std::vector<std::pair<std::string, std::string>> kWalkedBesideTheirLibrary = {
+    {"ERP_ItemsFiscalData", "PeriodCostWalkTest"},
+    {"ERP_Lots", "PurchaseCostsScenarioTest"},
+};
+
 TEST(PeriodWalkDeclarations, EveryDeclaredTableHasAScenario) {
     const std::vector<PeriodRow> declared = DeclaredPeriods();
     ASSERT_FALSE(declared.empty());
     for (const PeriodRow& row : declared) {
         bool walked = false;
+        for (const auto& [table, walk] : kWalkedBesideTheirLibrary) walked |= table == row.table;
         for (const PeriodScenario& scenario : Scenarios()) walked |= scenario.table == row.table;
         EXPECT_TRUE(walked) << row.table << " keeps one row per " << PeriodRow::NameOf(row.period)
                             << " and has no scenario in the period walk";
