@@ -285,11 +285,17 @@ std::string CarrierBroken(SqlConnection& connection, const CarrierRule& rule,
                           const CommitRules::Written& written) {
     std::string differ, select = "d." + QuoteSqlName(rule.carriedNumber) + ", c." +
                                  QuoteSqlName(rule.carrierNumber);
+    // A side that names no party yet has none to keep, and a line naming its own document
+    // carries nothing.
     for (const auto& [carried, carrier] : rule.same) {
-        differ += std::string(differ.empty() ? "" : " OR ") + "d." + QuoteSqlName(carried) +
-                  " IS NOT c." + QuoteSqlName(carrier);
-        select += ", d." + QuoteSqlName(carried) + ", c." + QuoteSqlName(carrier);
+        const std::string d = "d." + QuoteSqlName(carried), c = "c." + QuoteSqlName(carrier);
+        differ += std::string(differ.empty() ? "" : " OR ") + "(" + d + " IS NOT " + c +
+                  " AND COALESCE(" + d + ", '') <> '' AND COALESCE(" + c + ", '') <> '')";
+        select += ", " + d + ", " + c;
     }
+    if (EqualNoCase(rule.carriedHeader, rule.carrierHeader))
+        differ = "(" + differ + ") AND d." + QuoteSqlName(rule.carriedId) + " <> c." +
+                 QuoteSqlName(rule.carrierId);
     const std::string from = QuoteSqlName(rule.carrierLines) + " l JOIN " +
                              QuoteSqlName(rule.carrierHeader) + " c ON c." +
                              QuoteSqlName(rule.carrierId) + " = l." + QuoteSqlName(rule.linesId) +
@@ -306,7 +312,7 @@ std::string CarrierBroken(SqlConnection& connection, const CarrierRule& rule,
             for (size_t i = 0; i < rule.same.size(); ++i) {
                 const DbValue& carried = row[2 + 2 * i];
                 const DbValue& carrier = row[3 + 2 * i];
-                if (carried == carrier) continue;
+                if (carried == carrier || IsEmptyValue(carried) || IsEmptyValue(carrier)) continue;
                 return rule.carriedWhat + " " + ValueText(row[0]) + " is carried by " +
                        rule.carrierWhat + " " + ValueText(row[1]) + ": its " + rule.same[i].first +
                        " (" + ValueText(carried) + ") must stay that of " + rule.carrierWhat + " " +
