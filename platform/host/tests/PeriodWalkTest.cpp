@@ -24,6 +24,7 @@
 #include "HostDocuments.h"
 #include "PreparedCompany.h"
 #include "ProgramRun.h"
+#include "RoadCompanies.h"
 #include "TempFolder.h"
 #include "TestLibraries.h"
 #include "host/LibraryLoader.h"
@@ -120,6 +121,19 @@ PeriodJson Protocol(int year, const char* number) {
     return {{"AnnoFiscale", std::to_string(year)}, {"NrProtocollo", number}, {"RigaRegistro", 0}};
 }
 
+// The stamp register the road companies share, and the month the customs runs send.
+std::vector<PeriodStep> StampRegisterMasters() {
+    std::vector<PeriodStep> steps;
+    for (const RoadCompanies::Command& master : RoadCompanies::StampRegister())
+        steps.push_back(
+            {"2026-03-10", RoadCompanies::Words(master.args), PeriodJson::parse(master.json)});
+    steps.push_back(
+        {"2026-03-10",
+         {"doc", "Calicore.QVTeleAccise.Documents.Periodi"},
+         {{"header", {{"QV_Period_Period", "12"}, {"QV_Period_Description", "Dicembre"}}}}});
+    return steps;
+}
+
 // One entry per declared table: a new table is walked once its scenario is written here.
 const std::vector<PeriodScenario>& Scenarios() {
     static const std::vector<PeriodScenario> scenarios = {
@@ -142,51 +156,7 @@ const std::vector<PeriodScenario>& Scenarios() {
                     "VUOTI", "103:0", "BAR01"}}},
         // The excise registers' numbering, per year: the stamp register here.
         {.table = "QV_RegisterProtocol",
-         .masters = {{"2026-03-10",
-                      {"doc", kUnitsOfMeasure},
-                      {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LA"}}}}},
-                     {"2026-03-10",
-                      {"doc", kUnitsOfMeasure},
-                      {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LI"}}}}},
-                     {"2026-03-10",
-                      {"doc", "ERP.Company.Documents.Company"},
-                      {{"header",
-                        {{"ERP_Company_CompanyName", "Bevande Srl"},
-                         {"ERP_Company_VATNumber", "01234567890"}}}}},
-                     {"2026-03-10",
-                      {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
-                      {{"header", {{"QV_StripType_TypeCode", "T1"}}}}},
-                     {"2026-03-10",
-                      {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
-                      {{"header", {{"QV_StripCuts_CutCode", "C1"}}}}},
-                     {"2026-03-10",
-                      {"doc", kItems, "--key", "Item=BIRRA66"},
-                      {{"header",
-                        {{"QV_InlandDutyItems_IsInlandDuty", true},
-                         {"QV_InlandDutyItems_Export", true},
-                         {"QV_InlandDutyItems_StripType", "T1"},
-                         {"QV_InlandDutyItems_StripCut", "C1"}}}}},
-                     {"2026-03-10",
-                      {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
-                      {{"header",
-                        {{"QV_Register_RegisterType", "X"}, {"QV_Register_RegisterRef", "REGX"}}},
-                       {"lines", {Protocol(2026, "P-26")}}}},
-                     {"2026-03-10",
-                      {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
-                      {{"header", {{"QV_StripReason_Reason", "VC"}}}}},
-                     {"2026-03-10",
-                      {"doc", "Calicore.QVTeleAccise.Documents.Periodi"},
-                      {{"header",
-                        {{"QV_Period_Period", "12"}, {"QV_Period_Description", "Dicembre"}}}}},
-                     {"2026-03-10",
-                      {"doc", "ERP.Inventory.Documents.InventoryReasons"},
-                      {{"header",
-                        {{"ERP_InventoryReasons_Reason", "STA"},
-                         {"ERP_InventoryReasons_Description", "Contrassegni"},
-                         {"QV_InlandDutyReason_UseRegister", true},
-                         {"QV_InlandDutyReason_RegisterDischarge", true},
-                         {"QV_InlandDutyReason_RegisterType", "X"},
-                         {"QV_InlandDutyReason_StripReason", "VC"}}}}}},
+         .masters = StampRegisterMasters(),
          .onCopy = {{"2026-03-10",
                      {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
                      {{"header",

@@ -1,5 +1,6 @@
 #include "RoadCompanies.h"
 
+#include <sstream>
 #include <string>
 
 RoadCompanies::Command RoadCompanies::Unit(const char* code) {
@@ -209,4 +210,36 @@ std::vector<Command> RoadCompanies::BudgetCreditNotes() {
              R"({"header": {"QV_AgreementsDefault_ItemBudget": "PREMIO",
                 "QV_AgreementsDefault_PymtTermBudget": "RB30",
                 "QV_AgreementsDefault_TemplateBudget": "NC"}})"}};
+}
+
+std::vector<RoadCompanies::Command> RoadCompanies::StampRegister() {
+    return {
+        Unit("LA"),
+        Unit("LI"),
+        {"doc ERP.Company.Documents.Company", R"({"header": {
+            "ERP_Company_CompanyName": "Bevande Srl", "ERP_Company_VATNumber": "01234567890"}})"},
+        {"doc Calicore.VodezAzeduvaz.Documents.TipiContrassegni",
+         R"({"header": {"QV_StripType_TypeCode": "T1"}})"},
+        {"doc Calicore.VodezAzeduvaz.Documents.TagliContrassegni",
+         R"({"header": {"QV_StripCuts_CutCode": "C1"}})"},
+        {"doc ERP.Items.Documents.Items --key Item=BIRRA66", R"({"header": {
+            "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_Export": true,
+            "QV_InlandDutyItems_StripType": "T1", "QV_InlandDutyItems_StripCut": "C1"}})"},
+        {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({
+            "header": {"QV_Register_RegisterType": "X", "QV_Register_RegisterRef": "REGX"},
+            "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-26", "RigaRegistro": 0}]})"},
+        {"doc Calicore.QVTeleAccise.Documents.CausaliContrassegni",
+         R"({"header": {"QV_StripReason_Reason": "VC"}})"},
+        {"doc ERP.Inventory.Documents.InventoryReasons", R"({"header": {
+            "ERP_InventoryReasons_Reason": "STA", "ERP_InventoryReasons_Description": "Contrassegni",
+            "QV_InlandDutyReason_UseRegister": true, "QV_InlandDutyReason_RegisterDischarge": true,
+            "QV_InlandDutyReason_RegisterType": "X", "QV_InlandDutyReason_StripReason": "VC"}})"},
+    };
+}
+
+std::vector<std::string> RoadCompanies::Words(const std::string& args) {
+    std::vector<std::string> words;
+    std::istringstream in(args);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
 }

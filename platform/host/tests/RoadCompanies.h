@@ -1,6 +1,7 @@
 #pragma once
 // The master data of the companies the road tests walk, entered through calicore on a company
 // made with init: each makes one more module act on the documents entered after it.
+#include <string>
 #include <vector>
 
 #include "testing/CompanyFilesScenario.h"
@@ -44,4 +45,11 @@ public:
     // The end-of-year budget's credit notes: their item PREMIO (unit NR, entered before), terms
     // RB30 and template NC, named in the agreements' parameters.
     static std::vector<Command> BudgetCreditNotes();
+    // The stamp register X with its protocol of 2026 (P-26), BIRRA66 stamped (strip type T1,
+    // cut C1), the stamp reason VC and the inventory reason STA that moves stamps, with the
+    // units and the company the customs file names. The customs file's parameters are the
+    // caller's: where it writes is the test's folder.
+    static std::vector<Command> StampRegister();
+    // A command's words, as a program's arguments.
+    static std::vector<std::string> Words(const std::string& args);
 };

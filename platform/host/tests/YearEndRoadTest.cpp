@@ -17,6 +17,7 @@
 
 #include "HostDocuments.h"
 #include "ProgramRun.h"
+#include "RoadCompanies.h"
 #include "TempFolder.h"
 #include "TestLibraries.h"
 #include "tboledb/SqlConnection.h"
@@ -127,47 +128,12 @@ protected:
     // The stamp register X with its protocol of 2026, BIRRA66 stamped, the reason STA that
     // moves stamps, and the customs file's parameters (a daily export into the test's folder).
     void StampRegister() const {
+        std::vector<std::tuple<std::string, YearEndWords, YearEndJson>> steps;
+        for (const RoadCompanies::Command& master : RoadCompanies::StampRegister())
+            steps.emplace_back("2026-03-10", RoadCompanies::Words(master.args),
+                               YearEndJson::parse(master.json));
+        ASSERT_NO_FATAL_FAILURE(Enter(steps));
         ASSERT_NO_FATAL_FAILURE(Enter({
-            {"2026-03-10",
-             {"doc", kUnitsOfMeasure},
-             {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LA"}}}}},
-            {"2026-03-10",
-             {"doc", kUnitsOfMeasure},
-             {{"header", {{"ERP_UnitsOfMeasure_UnitOfMeasure", "LI"}}}}},
-            {"2026-03-10",
-             {"doc", "ERP.Company.Documents.Company"},
-             {{"header",
-               {{"ERP_Company_CompanyName", "Bevande Srl"},
-                {"ERP_Company_VATNumber", "01234567890"}}}}},
-            {"2026-03-10",
-             {"doc", "Calicore.VodezAzeduvaz.Documents.TipiContrassegni"},
-             {{"header", {{"QV_StripType_TypeCode", "T1"}}}}},
-            {"2026-03-10",
-             {"doc", "Calicore.VodezAzeduvaz.Documents.TagliContrassegni"},
-             {{"header", {{"QV_StripCuts_CutCode", "C1"}}}}},
-            {"2026-03-10",
-             {"doc", kItems, "--key", "Item=BIRRA66"},
-             {{"header",
-               {{"QV_InlandDutyItems_IsInlandDuty", true},
-                {"QV_InlandDutyItems_Export", true},
-                {"QV_InlandDutyItems_StripType", "T1"},
-                {"QV_InlandDutyItems_StripCut", "C1"}}}}},
-            {"2026-03-10",
-             {"doc", "Calicore.QVTeleAccise.Documents.ProtocolliRegistri"},
-             {{"header", {{"QV_Register_RegisterType", "X"}, {"QV_Register_RegisterRef", "REGX"}}},
-              {"lines", {Protocol(2026, "P-26")}}}},
-            {"2026-03-10",
-             {"doc", "Calicore.QVTeleAccise.Documents.CausaliContrassegni"},
-             {{"header", {{"QV_StripReason_Reason", "VC"}}}}},
-            {"2026-03-10",
-             {"doc", "ERP.Inventory.Documents.InventoryReasons"},
-             {{"header",
-               {{"ERP_InventoryReasons_Reason", "STA"},
-                {"ERP_InventoryReasons_Description", "Contrassegni"},
-                {"QV_InlandDutyReason_UseRegister", true},
-                {"QV_InlandDutyReason_RegisterDischarge", true},
-                {"QV_InlandDutyReason_RegisterType", "X"},
-                {"QV_InlandDutyReason_StripReason", "VC"}}}}},
             {"2026-03-10",
              {"doc", "Calicore.QVTeleAccise.Documents.TeleAcciseDefault"},
              {{"header",
