@@ -532,29 +532,7 @@ const Company& YearEnd() {
 // The demo whose BIRRA66 carries its tax-stamp type and cut, with the stamp register X of 2026
 // and the reason STA that moves stamps in it.
 const Company& Stamps() {
-    static const Company company{
-        true,
-        {RoadCompanies::Unit("LA"),
-         RoadCompanies::Unit("LI"),
-         {"doc ERP.Company.Documents.Company", R"({"header": {
-             "ERP_Company_CompanyName": "Bevande Srl", "ERP_Company_VATNumber": "01234567890"}})"},
-         {"doc Calicore.VodezAzeduvaz.Documents.TipiContrassegni",
-          R"({"header": {"QV_StripType_TypeCode": "T1"}})"},
-         {"doc Calicore.VodezAzeduvaz.Documents.TagliContrassegni",
-          R"({"header": {"QV_StripCuts_CutCode": "C1"}})"},
-         {"doc ERP.Items.Documents.Items --key Item=BIRRA66", R"({"header": {
-             "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_Export": true,
-             "QV_InlandDutyItems_StripType": "T1", "QV_InlandDutyItems_StripCut": "C1"}})"},
-         {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
-             "QV_Register_RegisterType": "X", "QV_Register_RegisterRef": "REGX"},
-             "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-X", "RigaRegistro": 0}]})"},
-         {"doc Calicore.QVTeleAccise.Documents.CausaliContrassegni",
-          R"({"header": {"QV_StripReason_Reason": "VC"}})"},
-         {"doc ERP.Inventory.Documents.InventoryReasons", R"({"header": {
-             "ERP_InventoryReasons_Reason": "STA", "ERP_InventoryReasons_Description":
-             "Contrassegni", "QV_InlandDutyReason_UseRegister": true,
-             "QV_InlandDutyReason_RegisterDischarge": true, "QV_InlandDutyReason_RegisterType":
-             "X", "QV_InlandDutyReason_StripReason": "VC"}})"}}};
+    static const Company company{true, RoadCompanies::StampRegister("P-X")};
     return company;
 }
 

@@ -212,7 +212,7 @@ std::vector<Command> RoadCompanies::BudgetCreditNotes() {
                 "QV_AgreementsDefault_TemplateBudget": "NC"}})"}};
 }
 
-std::vector<RoadCompanies::Command> RoadCompanies::StampRegister() {
+std::vector<RoadCompanies::Command> RoadCompanies::StampRegister(const std::string& protocol) {
     return {
         Unit("LA"),
         Unit("LI"),
@@ -227,7 +227,9 @@ std::vector<RoadCompanies::Command> RoadCompanies::StampRegister() {
             "QV_InlandDutyItems_StripType": "T1", "QV_InlandDutyItems_StripCut": "C1"}})"},
         {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({
             "header": {"QV_Register_RegisterType": "X", "QV_Register_RegisterRef": "REGX"},
-            "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-26", "RigaRegistro": 0}]})"},
+            "lines": [{"AnnoFiscale": "2026", "NrProtocollo": ")" + protocol +
+                                                                       R"(",
+                       "RigaRegistro": 0}]})"},
         {"doc Calicore.QVTeleAccise.Documents.CausaliContrassegni",
          R"({"header": {"QV_StripReason_Reason": "VC"}})"},
         {"doc ERP.Inventory.Documents.InventoryReasons", R"({"header": {
