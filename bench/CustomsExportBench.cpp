@@ -28,6 +28,7 @@
 #include "tbgeneric/DataDate.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlConnection.h"
 #include "testing/ModulesCompany.h"
 
 namespace {
@@ -157,7 +158,7 @@ Company& TheCompany(int lines) {
 // procedure, each month's file under its own name as the user types it (by default a run
 // takes the day's name, and each would write over the file of the month before).
 long ExportPlatform(Company& company) {
-    company.Get().GetConnection();  // makes the company current
+    AfxSetDefaultSqlConnection(&company.Get().GetConnection());  // makes the company current
     // The export year, whose protocols number the lines, is the application date's.
     AfxSetApplicationDate(DataDate(31, 12, 2026));
     auto* document = dynamic_cast<excisebatches::BDExportDogana*>(

@@ -23,6 +23,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
 #include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlConnection.h"
 #include "testing/ModulesCompany.h"
 
 namespace {
@@ -155,7 +156,7 @@ std::map<int, PairResult>& Results() {
 // the other side rebuilds them.
 AlternatingPair::Times RebuildSide(int entries, bool platform) {
     Company& company = TheCompany(entries);
-    company.Get().GetConnection();  // makes the company current
+    AfxSetDefaultSqlConnection(&company.Get().GetConnection());  // makes the company current
     AfxSetApplicationDate(DataDate(31, 12, 2026));
     RawDb db(company.Get());
     if (platform) db.Exec("DELETE FROM QV_FreeLoanMoviments");

@@ -9,8 +9,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "AlternatingPair.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TSaleDoc.h"
@@ -36,10 +38,14 @@ void Insert(const SqlRecord& record) {
     table.Update();
 }
 
-// The company with the host areas up to sales, 200 items and a customer.
+// The company with the host areas up to sales, 200 items of one unit and a customer.
 class Company {
 public:
     Company() : m_Company("ErpSales") {
+        erp::TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = "PZ";
+        unit.Description = "Pezzi";
+        Insert(unit);
         for (int i = 0; i < kLines; ++i) {
             erp::TItem item;
             item.Item = ItemCode(i);
@@ -112,4 +118,8 @@ BENCHMARK(BM_FillAndSaveDeliveryNote200Lines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// A save that fails ends its benchmark with the error, and the program with it: a baseline
+// measured on failing saves would be no baseline.
+int main(int argc, char** argv) {
+    return RunRegisteredRounds(argc, argv) ? 0 : 1;
+}

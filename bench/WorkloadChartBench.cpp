@@ -19,6 +19,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
 #include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlConnection.h"
 #include "testing/ModulesCompany.h"
 
 namespace {
@@ -157,7 +158,7 @@ std::map<int, PairResult>& Results() {
 
 void RunYear(benchmark::State& state) {
     Company& company = TheCompany(static_cast<int>(state.range(0)));
-    company.Get().GetConnection();  // makes the company current
+    AfxSetDefaultSqlConnection(&company.Get().GetConnection());  // makes the company current
     AfxSetApplicationDate(DataDate(31, 12, 2026));
     RawDb db(company.Get());
     const Statement readBack =

@@ -1,6 +1,7 @@
 #include "dezudareduvurodo/components/ItemMonthCosts.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -85,6 +86,18 @@ bool ReadLatest(const DataStr& item, int year, int period, bool included,
     return found;
 }
 
+// Only what a line's cost needs: a purchase line with its add-ons is wide, and the costs read
+// every line of an item for each month they make.
+void SelectCostColumns(SqlTable& table, erp::TPurchaseDocDetail& line,
+                       cratestables::TPurchaseDocDetailAddOn& values,
+                       tradetables::TPianoPurchaseDocDetailAddOn& plan) {
+    for (DataObj* column : std::initializer_list<DataObj*>{
+             &line.DocumentType, &line.PurchaseDocId, &line.UoM, &line.Qty, &values.NetGoods,
+             &values.PurchasePrice, &values.Conai, &values.InlandDuty, &values.MarkState,
+             &values.Transport, &plan.CommDiscountAmount})
+        table.Select(*column);
+}
+
 }  // namespace
 
 ItemMonthCosts::ItemMonthCosts(CBaseDocument* document) : m_pDocument(document) {}
@@ -110,7 +123,7 @@ void ItemMonthCosts::FollowFrom(const DataStr& item, int year, int period) const
     }
 }
 
-void ItemMonthCosts::Make(const DataStr& item, int year, int period) const {
+void ItemMonthCosts::Make(const DataStr& item, int year, int period, Figures figures) const {
     erp::TUItemsFiscalData fiscalData(m_pDocument);
     if (item.IsEmpty() || year == 0 || period == 0 ||
         fiscalData.FindRecord(DataInt(year), DataInt(period), item, DataStr(kEveryStorageRow),
@@ -121,20 +134,20 @@ void ItemMonthCosts::Make(const DataStr& item, int year, int period) const {
     row->FiscalPeriod = period;
     row->Item = item;
     row->Storage = kEveryStorageRow;
-    Prepare(*row);
+    Prepare(*row, figures);
     if (!fiscalData.UpdateRecord(false))
         throw std::runtime_error("I costi dell'articolo " + item.GetString() +
                                  " non sono stati scritti");
 }
 
-void ItemMonthCosts::Prepare(erp::TItemsFiscalData& row) const {
+void ItemMonthCosts::Prepare(erp::TItemsFiscalData& row, Figures figures) const {
     erp::TItemsFiscalData before;
     const bool hasBefore = ReadBefore(row.Item, row.FiscalYear, row.FiscalPeriod, before);
     if (hasBefore) {
         if (row.LastCost.IsEmpty()) row.LastCost = before.LastCost;
         if (row.StandardCost.IsEmpty()) row.StandardCost = before.StandardCost;
     }
-    Apply(row, hasBefore ? &before : nullptr);
+    if (figures == Figures::Now) Apply(row, hasBefore ? &before : nullptr);
 }
 
 void ItemMonthCosts::Apply(erp::TItemsFiscalData& row, const erp::TItemsFiscalData* before) const {
@@ -187,12 +200,12 @@ ItemMonthCosts::Latest ItemMonthCosts::LatestLines(const std::string& item, cons
                                                    const std::string* supplier) {
     Latest latest;
     erp::TPurchaseDocDetail line;
-    const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);
-    const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
+    auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);
+    auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
     if (!plan || !values) return latest;
     SqlTable table(&line);
     table.Open(false, false, true);
-    table.SelectAll();
+    SelectCostColumns(table, line, *values, *plan);
     table.AddFilterParam(line.Item, "P1");
     table.SetParamValue("P1", DataStr(item));
     if (from && to) {
@@ -242,13 +255,13 @@ DataMon ItemMonthCosts::Average(const erp::TItemsFiscalData& row, const DataMon&
     const DataDate last = info->GetFiscalPeriodClosingDate(row.FiscalYear, row.FiscalPeriod);
     const auto* costs = AddOnFieldsOf<TItemsFiscalDataAddOn>(&row);
     erp::TPurchaseDocDetail line;
-    const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);
-    const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
+    auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);
+    auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
     if (first.IsEmpty() || last.IsEmpty() || !plan || !values || !costs) return otherwise;
 
     SqlTable table(&line);
     table.Open(false, false, true);
-    table.SelectAll();
+    SelectCostColumns(table, line, *values, *plan);
     table.AddFilterParam(line.Item, "P1");
     table.AddFilterParam(line.DocumentType, "P2");
     table.AddFilterParam(line.DocumentDate, "P3", ">=");

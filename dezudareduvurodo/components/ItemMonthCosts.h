@@ -40,12 +40,16 @@ public:
     // Every row of `item` from the year and period on, later years included, made again from
     // the row before it, in order. Throws, with the reason, when a row cannot be written.
     void FollowFrom(const DataStr& item, int year, int period) const;
+    // Whether a row made is given its month's figures at once, or left to the FollowFrom that
+    // the maker runs next over it (a save making rows for many items would else reckon each
+    // month twice).
+    enum class Figures { Now, ByFollowFrom };
     // The row of the year and period made, when missing, carrying the row before it. Throws,
     // with the reason, when it cannot be written.
-    void Make(const DataStr& item, int year, int period) const;
+    void Make(const DataStr& item, int year, int period, Figures figures = Figures::Now) const;
     // A row being made for the year and period of `row`: the host's costs and the year's
-    // opening of the row before it, then the month's figures.
-    void Prepare(erp::TItemsFiscalData& row) const;
+    // opening of the row before it, then (Figures::Now) the month's figures.
+    void Prepare(erp::TItemsFiscalData& row, Figures figures = Figures::Now) const;
     // The month's figures of `row` from `before` (null: no row before) and its own purchases.
     void Apply(erp::TItemsFiscalData& row, const erp::TItemsFiscalData* before) const;
 

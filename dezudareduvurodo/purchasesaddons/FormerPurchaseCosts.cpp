@@ -81,8 +81,10 @@ FormerPurchaseCosts::Held FormerPurchaseCosts::HeldBy(const SqlRecord* record,
 
 void FormerPurchaseCosts::Recompute() const {
     const ItemMonthCosts months(&m_Document);
-    for (const auto& [item, year, period] : m_Now.months) months.Make(DataStr(item), year, period);
-    // Each item from the earliest month the document named as read or names now.
+    for (const auto& [item, year, period] : m_Now.months)
+        months.Make(DataStr(item), year, period, ItemMonthCosts::Figures::ByFollowFrom);
+    // Each item from the earliest month the document named as read or names now, the months
+    // just made among them.
     std::map<std::string, std::pair<int, int>> earliest;
     for (const auto& [item, year, period] : Joined(m_Read.months, m_Now.months))
         earliest.emplace(item, std::pair{year, period});
