@@ -95,7 +95,7 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
     erp::ConversionsUoM units;
     units.LoadProporzioni(item);
     DataDate takenDate;
-    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+    table.ForEachRow([&] {
         const PurchaseLineCost cost(*values, plan->CommDiscountAmount,
                                     PurchaseLineCost::BaseUnits(units, line.UoM));
         const double unitCost =
@@ -109,11 +109,13 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
         // A line in a unit that does not convert into the base unit is left out; one without
         // quantity was charged nothing and adds nothing.
         DataQty inBase(0.0);
-        if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM)) continue;
+        if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM))
+            return true;
         m_BillsValue += erp::CCurrencyManager::RoundOff(unitCost * inBase.GetValue());
         m_BillsQty += inBase.GetValue();
         ++m_nBills;
-    }
+        return true;
+    });
     table.Close();
 }
 

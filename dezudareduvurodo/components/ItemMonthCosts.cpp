@@ -74,14 +74,12 @@ bool ReadLatest(const DataStr& item, int year, int period, bool included,
     table.SetParamValue("P2", DataStr(kEveryStorageRow));
     table.SetParamValue("P3", DataInt(year));
     bool found = false;
-    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+    table.ForEachRow([&] {
         const int rowYear = row.FiscalYear;
         const int rowPeriod = row.FiscalPeriod;
-        if (rowYear < year || rowPeriod < period || (included && rowPeriod == period)) {
-            found = true;
-            break;
-        }
-    }
+        found = rowYear < year || rowPeriod < period || (included && rowPeriod == period);
+        return !found;
+    });
     table.Close();
     return found;
 }
@@ -226,17 +224,19 @@ ItemMonthCosts::Latest ItemMonthCosts::LatestLines(const std::string& item, cons
     erp::ConversionsUoM units;
     units.LoadProporzioni(DataStr(item));
     long long lastDocument = 0;
-    for (table.Query(); !table.IsEOF() && latest.found < 2; table.MoveNext()) {
-        if (!GivesMonthCosts(line.DocumentType)) continue;
+    // Walked without keeping the rows: only the first two that give costs are wanted.
+    table.ForEachRow([&] {
+        if (!GivesMonthCosts(line.DocumentType)) return true;
         if (latest.found == 1 && static_cast<long long>(line.PurchaseDocId) == lastDocument)
-            continue;
+            return true;
         const DataMon cost(PurchaseLineCost(*values, plan->CommDiscountAmount,
                                             PurchaseLineCost::BaseUnits(units, line.UoM))
                                .NetNet(PurchaseLineCost::Floor::WholeCost));
         (latest.found == 0 ? latest.last : latest.nextLast) = cost;
         lastDocument = static_cast<long long>(line.PurchaseDocId);
         ++latest.found;
-    }
+        return latest.found < 2;
+    });
     table.Close();
     return latest;
 }
@@ -277,16 +277,18 @@ DataMon ItemMonthCosts::Average(const erp::TItemsFiscalData& row, const DataMon&
     double quantity = 0.0;
     erp::ConversionsUoM units;
     units.LoadProporzioni(row.Item);
-    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+    table.ForEachRow([&] {
         DataQty inBase(0.0);
-        if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM)) continue;
+        if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM))
+            return true;
         quantity += inBase.GetValue();
         const double baseUnits = PurchaseLineCost::BaseUnits(units, line.UoM);
         total += erp::CCurrencyManager::RoundOff(
             PurchaseLineCost(*values, plan->CommDiscountAmount, baseUnits)
                 .NetNet(PurchaseLineCost::Floor::WholeCost) *
             inBase.GetValue());
-    }
+        return true;
+    });
     table.Close();
     const double divisor = row.OpeningQty.GetValue() + quantity;
     if (std::fabs(divisor) < DataQty::Epsilon) return otherwise;
