@@ -62,7 +62,15 @@ const Company& Typed() {
              true, "QV_PurchaseEmpty_DepositValue": 3.5, "QV_PurchaseEmpty_IsDeposit": true}})"},
          {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
              "CASSA6", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO", "QV_PurchaseEmpty_IsEmpty":
-             true, "QV_PurchaseEmpty_DepositValue": 2, "QV_PurchaseEmpty_IsDeposit": true}})"}}};
+             true, "QV_PurchaseEmpty_DepositValue": 2, "QV_PurchaseEmpty_IsDeposit": true}})"},
+         {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header":
+             {"ERP_CustSupp_CustSupp": "GROSSISTA", "ERP_CustSupp_CompanyName": "Grossista"}})"},
+         {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+             "CASSA12", "ERP_ItemSuppliers_Supplier": "GROSSISTA", "QV_PurchaseEmpty_IsEmpty":
+             true, "QV_PurchaseEmpty_DepositValue": 4, "QV_PurchaseEmpty_IsDeposit": true}})"},
+         {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+             "CASSA6", "ERP_ItemSuppliers_Supplier": "GROSSISTA", "QV_PurchaseEmpty_IsEmpty":
+             true, "QV_PurchaseEmpty_DepositValue": 2.2, "QV_PurchaseEmpty_IsDeposit": true}})"}}};
     return company;
 }
 
@@ -84,23 +92,27 @@ std::string SignInvoice(int packs) {
 }
 
 // A note of `customer` (its reason VEN) of `lines`, with the rows a person keeps by hand in its
-// empties grid: CASSA12 at the values its masters give, CASSA6 at a deposit typed.
-std::string NoteWithManualRows(const std::string& customer, const std::string& lines) {
+// empties grid: CASSA12 at the values its masters give (unless `typedOnly`), CASSA6 at a deposit
+// typed.
+std::string NoteWithManualRows(const std::string& customer, const std::string& lines,
+                               bool typedOnly = false) {
     return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + customer +
            R"(", "ERP_SaleDoc_InventoryReason": "VEN"}, "lines": [)" + lines +
-           R"(], "commands": [{"grid": "Vuoti", "lines": [
-               {"Vuoto": "CASSA12", "ManualReturnedQty": 1},
-               {"Vuoto": "CASSA6", "ManualReturnedQty": 1, "Val.Cauzionale": 1.75}]}]})";
+           R"(], "commands": [{"grid": "Vuoti", "lines": [)" +
+           (typedOnly ? "" : R"({"Vuoto": "CASSA12", "ManualReturnedQty": 1}, )") +
+           R"({"Vuoto": "CASSA6", "ManualReturnedQty": 1, "Val.Cauzionale": 1.75}]}]})";
 }
 
-// A purchase invoice of BIRRIFICIO logged as `log` whose empties grid holds only rows kept by
-// hand: CASSA12 at the supplier's values, CASSA6 at a deposit typed.
-std::string InvoiceWithManualRows(const std::string& log) {
-    return R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO", "ERP_PurchaseDoc_Reason":
-        "ACQ", "ERP_PurchaseDoc_LogNo": ")" +
-           log + R"("}, "commands": [{"grid": "VodezAzeduvaz", "lines": [
-               {"Vuoto": "CASSA12", "ManualReturnedQty": 1},
-               {"Vuoto": "CASSA6", "ManualReturnedQty": 1, "Val.Cauzionale": 1.75}]}]})";
+// A purchase invoice of `supplier` logged as `log` whose empties grid holds only rows kept by
+// hand: CASSA12 at the supplier's values (unless `typedOnly`), CASSA6 at a deposit typed.
+std::string InvoiceWithManualRows(const std::string& log,
+                                  const std::string& supplier = "BIRRIFICIO",
+                                  bool typedOnly = false) {
+    return R"({"header": {"ERP_PurchaseDoc_Supplier": ")" + supplier +
+           R"(", "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": ")" + log +
+           R"("}, "commands": [{"grid": "VodezAzeduvaz", "lines": [)" +
+           (typedOnly ? "" : R"({"Vuoto": "CASSA12", "ManualReturnedQty": 1}, )") +
+           R"({"Vuoto": "CASSA6", "ManualReturnedQty": 1, "Val.Cauzionale": 1.75}]}]})";
 }
 
 std::string Beer(int packs) {
@@ -385,8 +397,6 @@ const std::vector<std::tuple<std::string, Act, std::string>>& ActsWalkedElsewher
         {"QV_Contracts", Act::Typed, "ContractOfALoanNote types every column"},
         {"QV_Contracts", Act::Returned, "ContractOfALoanNote returns the contract by hand"},
         {"QV_AdvMaterial", Act::Typed, "AdvertisingMovementOfAnInvoice types its notes"},
-        {"QV_PurchaseEmptyMovDetail", Act::Typed,
-         "ManualRowsOfAPurchaseInvoice types a deposit, its supplier's values changed between"},
     };
     return elsewhere;
 }
@@ -608,10 +618,11 @@ std::vector<ActCase> ActsThenEvents() {
 }
 
 // The acts a person does in a document's own window, on the rows its empties grid keeps by
-// hand (typed with the document: NoteWithManualRows), walked against every event that changes
-// what the rows' other values derive from: the masters they read (the containers' values, the
-// customer's own), the customer moved, the reason cleared and given back. Whatever happened, a
-// typed value stays and every other follows the masters as entering the note afresh gives.
+// hand (typed with the document: NoteWithManualRows, InvoiceWithManualRows), walked against
+// every event that changes what the rows' other values derive from: the masters they read (the
+// containers' values, the party's own), the party moved, the reason cleared and given back, a
+// row above the typed one removed. Whatever happened, a typed value stays and every other
+// follows the masters as entering the document afresh gives.
 struct GridEvent {
     std::string name;
     std::string a;
@@ -621,45 +632,74 @@ struct GridEvent {
     std::string thenEdit = {};
 };
 
-const std::vector<std::tuple<std::string, Act>>& GridActs() {
-    static const std::vector<std::tuple<std::string, Act>> acts = {
-        {"QV_SaleEmptyMovDetail", Act::Typed}};
-    return acts;
-}
+// The grid a person types on, in the window of `document`, with the events walked after.
+struct GridWalk {
+    std::string table;
+    Act act;
+    const char* document;
+    const char* key;
+    std::vector<GridEvent> events;
+};
 
-const std::vector<GridEvent>& GridEvents() {
-    static const std::vector<GridEvent> events = {
-        {"GridMastersChanged",
-         NoteWithManualRows("BAR01", Beer(2)),
-         R"({"lines": [{"row": 1, "Packs": 3}]})",
-         NoteWithManualRows("BAR01", Beer(3)),
-         {{"doc ERP.Items.Documents.ItemsCustomers --key 'Item=CASSA12&Customer=BAR01'",
-           R"({"header": {"QV_EmptyCustomer_DepositValue": 2.8}})"},
-          {"doc ERP.Items.Documents.Items --key Item=CASSA6",
-           R"({"header": {"QV_SaleEmpty_DepositValue": 2.5, "QV_SaleEmpty_MarketListValue":
-               1.2}})"}}},
-        {"GridCustomerMoved", NoteWithManualRows("BAR01", Beer(2)),
-         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})", NoteWithManualRows("ENO02", Beer(2))},
-        {"GridReasonClearedAndGivenBack",
-         NoteWithManualRows("BAR01", Beer(2)),
-         R"({"header": {"ERP_SaleDoc_InventoryReason": ""}})",
-         NoteWithManualRows("BAR01", Beer(2)),
-         {},
-         R"({"header": {"ERP_SaleDoc_InventoryReason": "VEN"}})"},
+const std::vector<GridWalk>& GridWalks() {
+    static const std::vector<GridWalk> walks = {
+        {"QV_SaleEmptyMovDetail",
+         Act::Typed,
+         kNotes,
+         "SaleDocId",
+         {{"GridMastersChanged",
+           NoteWithManualRows("BAR01", Beer(2)),
+           R"({"lines": [{"row": 1, "Packs": 3}]})",
+           NoteWithManualRows("BAR01", Beer(3)),
+           {{"doc ERP.Items.Documents.ItemsCustomers --key 'Item=CASSA12&Customer=BAR01'",
+             R"({"header": {"QV_EmptyCustomer_DepositValue": 2.8}})"},
+            {"doc ERP.Items.Documents.Items --key Item=CASSA6",
+             R"({"header": {"QV_SaleEmpty_DepositValue": 2.5, "QV_SaleEmpty_MarketListValue":
+                 1.2}})"}}},
+          {"GridCustomerMoved", NoteWithManualRows("BAR01", Beer(2)),
+           R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
+           NoteWithManualRows("ENO02", Beer(2))},
+          {"GridReasonClearedAndGivenBack",
+           NoteWithManualRows("BAR01", Beer(2)),
+           R"({"header": {"ERP_SaleDoc_InventoryReason": ""}})",
+           NoteWithManualRows("BAR01", Beer(2)),
+           {},
+           R"({"header": {"ERP_SaleDoc_InventoryReason": "VEN"}})"},
+          // A sign moves no crate: the grid's first row is the one kept by hand.
+          {"GridRowAboveRemoved", NoteWithManualRows("BAR01", Sign(1)),
+           R"({"commands": [{"grid": "Vuoti", "lines": [{"row": 1, "delete": true}]}]})",
+           NoteWithManualRows("BAR01", Sign(1), true)}}},
+        // The supplier's own values changed between two saves: ManualRowsOfAPurchaseInvoice.
+        {"QV_PurchaseEmptyMovDetail",
+         Act::Typed,
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         {{"PurchaseGridSupplierMoved", InvoiceWithManualRows("P1"),
+           R"({"header": {"ERP_PurchaseDoc_Supplier": "GROSSISTA"}})",
+           InvoiceWithManualRows("P1", "GROSSISTA")},
+          {"PurchaseGridReasonClearedAndGivenBack",
+           InvoiceWithManualRows("P1"),
+           R"({"header": {"ERP_PurchaseDoc_Reason": ""}})",
+           InvoiceWithManualRows("P1"),
+           {},
+           R"({"header": {"ERP_PurchaseDoc_Reason": "ACQ"}})"},
+          {"PurchaseGridRowAboveRemoved", InvoiceWithManualRows("P1"),
+           R"({"commands": [{"grid": "VodezAzeduvaz", "lines": [{"row": 1, "delete": true}]}]})",
+           InvoiceWithManualRows("P1", "BIRRIFICIO", true)}}},
     };
-    return events;
+    return walks;
 }
 
 std::vector<ActCase> GridActsThenEvents() {
     std::vector<ActCase> cases;
-    for (const auto& [table, act] : GridActs())
-        for (const GridEvent& event : GridEvents())
-            cases.push_back({{.name = std::string(DerivedRow::NameOf(act)) + "_" + event.name,
+    for (const GridWalk& walk : GridWalks())
+        for (const GridEvent& event : walk.events)
+            cases.push_back({{.name = std::string(DerivedRow::NameOf(walk.act)) + "_" + event.name,
                               .company = &Typed(),
                               .before = {},
-                              .enter = std::string("doc ") + kNotes,
-                              .document = kNotes,
-                              .key = "SaleDocId",
+                              .enter = std::string("doc ") + walk.document,
+                              .document = walk.document,
+                              .key = walk.key,
                               .a = event.a,
                               .edit = event.edit,
                               .b = event.b,
@@ -675,10 +715,9 @@ TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
                 std::any_of(
                     ActWays().begin(), ActWays().end(),
                     [&](const ActWay& w) { return w.table == row.table && w.act == act; }) ||
-                std::any_of(GridActs().begin(), GridActs().end(),
-                            [&](const auto& g) {
-                                return std::get<0>(g) == row.table && std::get<1>(g) == act;
-                            }) ||
+                std::any_of(
+                    GridWalks().begin(), GridWalks().end(),
+                    [&](const GridWalk& g) { return g.table == row.table && g.act == act; }) ||
                 std::any_of(ActsWalkedElsewhere().begin(), ActsWalkedElsewhere().end(),
                             [&](const auto& e) {
                                 return std::get<0>(e) == row.table && std::get<1>(e) == act;
