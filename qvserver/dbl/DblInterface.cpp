@@ -371,7 +371,9 @@ std::vector<FieldRange> Ranges() {
 std::vector<DerivedRow> Derived() {
     return {DerivedRow::Of("QV_SaleEmptyMovDetail", "ERP.Sales.Documents.DeliveryNotes")
                 .Identity({"DocType", "Document_Id", "Empty"})
-                .Typed({"DepositValue", "MarketListValue"})};
+                .Typed({"DepositValue", "MarketListValue"})
+                // The container's own values, and the customer's for it.
+                .Reads({"ERP_Item", "ERP_ItemCustomers"})};
 }
 
 }  // namespace

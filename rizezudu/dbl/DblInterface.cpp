@@ -258,6 +258,12 @@ std::vector<DerivedRow> Derived() {
             .Does(DerivedRow::Act::Deleted)
             .Does(DerivedRow::Act::Retyped, "Intervention")
             .Does(DerivedRow::Act::Cancelled, "IsCancelled")
+            // The plan of the good's item (LoanPlants::Planned), the branch's closing periods
+            // (LoanPlants::ClosingPeriod) and the weekdays it may be closed on, the branch's
+            // own or the customer's for a good delivered to no branch
+            // (DImpiantiSede::CheckChiusura).
+            .Reads({"QV_InterventionItems", "QV_BranchAvailability", "ERP_CustSuppBranches",
+                    "QV_CustomerInfo"})
             .WhenGone(DerivedRow::Gone::Kept),
         // A contract is its delivery note's; its return by hand, expiry, notes and whether it
         // is disabled are typed on it.

@@ -384,7 +384,9 @@ std::vector<FieldRange> Ranges() {
 std::vector<DerivedRow> Derived() {
     return {DerivedRow::Of("QV_PurchaseEmptyMovDetail", "ERP.Purchases.Documents.Invoice")
                 .Identity({"DocType", "Document_Id", "Empty"})
-                .Typed({"DepositValue", "MarketListValue"})};
+                .Typed({"DepositValue", "MarketListValue"})
+                // The container's values for the document's supplier.
+                .Reads({"ERP_ItemSuppliers"})};
 }
 
 }  // namespace

@@ -103,6 +103,11 @@ DerivedRow& DerivedRow::Does(Act act, std::string column) {
     return *this;
 }
 
+DerivedRow& DerivedRow::Reads(std::vector<std::string> masters) {
+    reads = std::move(masters);
+    return *this;
+}
+
 bool DerivedRow::IsTyped(const std::string& column) const {
     return Listed(typed, column);
 }

@@ -28,6 +28,7 @@
 //         .Typed({"Technician", "StartingHour", "EndingHour", "Notes", "IsCancelled"})
 //         .Does(DerivedRow::Act::Deleted)
 //         .Does(DerivedRow::Act::Retyped, "Intervention")
+//         .Reads({"QV_InterventionItems"})
 //
 // An identity column holding a number holds 0 on a row the program did not derive (made by
 // hand, scheduled by another row): such a row has no identity and nothing is recorded on it.
@@ -67,6 +68,9 @@ struct DerivedRow {
     std::string ownId;
     // The acts a person may do besides typing, each with its column (empty for Deleted).
     std::vector<std::pair<Act, std::string>> acts;
+    // The masters (tables) the derivation reads besides its document: a change of any of them
+    // between two saves must leave the person's acts as they were, so the walks change each.
+    std::vector<std::string> reads;
 
     static DerivedRow Of(std::string table, std::string window);
     // The declaration of `table` the company's loaded libraries made; one with nothing typed
@@ -78,6 +82,7 @@ struct DerivedRow {
     DerivedRow& HandMade(std::string column);
     DerivedRow& OwnId(std::string column);
     DerivedRow& Does(Act act, std::string column = {});
+    DerivedRow& Reads(std::vector<std::string> masters);
 
     // Whether a person may set `column` (its case aside).
     bool IsTyped(const std::string& column) const;

@@ -630,6 +630,8 @@ struct GridEvent {
     std::string b;
     std::vector<Command> between = {};
     std::string thenEdit = {};
+    // The masters (tables) `between` changes, which the derivation reads (DerivedRow::reads).
+    std::vector<std::string> masters = {};
 };
 
 // The grid a person types on, in the window of `document`, with the events walked after.
@@ -655,7 +657,9 @@ const std::vector<GridWalk>& GridWalks() {
              R"({"header": {"QV_EmptyCustomer_DepositValue": 2.8}})"},
             {"doc ERP.Items.Documents.Items --key Item=CASSA6",
              R"({"header": {"QV_SaleEmpty_DepositValue": 2.5, "QV_SaleEmpty_MarketListValue":
-                 1.2}})"}}},
+                 1.2}})"}},
+           {},
+           {"ERP_ItemCustomers", "ERP_Item"}},
           {"GridCustomerMoved", NoteWithManualRows("BAR01", Beer(2)),
            R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
            NoteWithManualRows("ENO02", Beer(2))},
@@ -669,12 +673,18 @@ const std::vector<GridWalk>& GridWalks() {
           {"GridRowAboveRemoved", NoteWithManualRows("BAR01", Sign(1)),
            R"({"commands": [{"grid": "Vuoti", "lines": [{"row": 1, "delete": true}]}]})",
            NoteWithManualRows("BAR01", Sign(1), true)}}},
-        // The supplier's own values changed between two saves: ManualRowsOfAPurchaseInvoice.
         {"QV_PurchaseEmptyMovDetail",
          Act::Typed,
          kPurchaseInvoices,
          "PurchaseDocId",
-         {{"PurchaseGridSupplierMoved", InvoiceWithManualRows("P1"),
+         {{"PurchaseGridMastersChanged",
+           InvoiceWithManualRows("P1"),
+           R"({"header": {"ERP_PurchaseDoc_LogNo": "P2"}})",
+           InvoiceWithManualRows("P2"),
+           kSupplierCratesChanged,
+           {},
+           {"ERP_ItemSuppliers"}},
+          {"PurchaseGridSupplierMoved", InvoiceWithManualRows("P1"),
            R"({"header": {"ERP_PurchaseDoc_Supplier": "GROSSISTA"}})",
            InvoiceWithManualRows("P1", "GROSSISTA")},
           {"PurchaseGridReasonClearedAndGivenBack",
@@ -727,31 +737,30 @@ TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
         }
 }
 
-// The masters (tables) the derivation of a declared table reads besides its document: the
-// plan of the good's item (LoanPlants::Planned), the branch's closing periods
-// (LoanPlants::ClosingPeriod) and the weekdays it may be closed on, the branch's own or the
-// customer's for a good delivered to no branch (DImpiantiSede::CheckChiusura).
-const std::vector<std::pair<std::string, std::string>>& MastersRead() {
-    static const std::vector<std::pair<std::string, std::string>> read = {
-        {"QV_BranchInterventions", "QV_InterventionItems"},
-        {"QV_BranchInterventions", "QV_BranchAvailability"},
-        {"QV_BranchInterventions", "ERP_CustSuppBranches"},
-        {"QV_BranchInterventions", "QV_CustomerInfo"},
-    };
-    return read;
+bool Changes(const std::vector<std::string>& masters, const std::string& master) {
+    return std::find(masters.begin(), masters.end(), master) != masters.end();
 }
 
-// Each master the derivation of a declared table reads is changed between two saves by an
-// event of the walk, so that a master the derivation reads later is walked too.
+// Each master the derivation of a declared table reads (DerivedRow::reads, declared beside the
+// code that reads it) is changed between two saves by an event walked on that table, so that a
+// master the derivation reads later is walked too.
 TEST(TypedRowsWalk, EveryMasterTheDerivationReadsIsWalked) {
     for (const DerivedRow& row : Declared())
-        for (const auto& [table, master] : MastersRead()) {
-            if (table != row.table) continue;
-            const bool walked = std::any_of(Events().begin(), Events().end(), [&](const Event& e) {
-                return std::find(e.masters.begin(), e.masters.end(), master) != e.masters.end();
-            });
-            EXPECT_TRUE(walked) << row.table << " is derived from " << master
-                                << ": an event changes it between two saves";
+        for (const std::string& master : row.reads) {
+            const bool actsWalkIt =
+                std::any_of(ActWays().begin(), ActWays().end(),
+                            [&](const ActWay& w) { return w.table == row.table; }) &&
+                std::any_of(Events().begin(), Events().end(),
+                            [&](const Event& e) { return Changes(e.masters, master); });
+            const bool gridWalksIt =
+                std::any_of(GridWalks().begin(), GridWalks().end(), [&](const GridWalk& g) {
+                    return g.table == row.table &&
+                           std::any_of(g.events.begin(), g.events.end(), [&](const GridEvent& e) {
+                               return Changes(e.masters, master);
+                           });
+                });
+            EXPECT_TRUE(actsWalkIt || gridWalksIt) << row.table << " is derived from " << master
+                                                   << ": an event changes it between two saves";
         }
 }
 
