@@ -99,8 +99,7 @@ bool GridLineCalculations::LinesCountTheirPacks() const {
     const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
     for (int i = 0; lines && i < lines->GetSize(); ++i) {
         GridLine line;
-        if (m_Document.LineOf(lines->GetRow(i), line) && !CountsItsPacks(line, i + 1))
-            return false;
+        if (m_Document.LineOf(lines->GetRow(i), line) && !CountsItsPacks(line, i + 1)) return false;
     }
     return true;
 }
@@ -389,7 +388,13 @@ void GridLineCalculations::OnQuantityChanged(bool typed) {
     WithTotalsOnce([&] {
         if (params->PalletManagement) DoQuantity(line);
         CalcolaQtaVuoti();
+        const int packs = WholePacks(*line.packs);
         DoUnitValue(line, false);
+        // Counted by their pallet, the packs follow the quantity only in DoUnitValue: the
+        // pallets and the empties then count the new packs, whatever unit the quantity is in.
+        if (WholePacks(*line.packs) == packs) return;
+        if (params->PalletManagement) DoQuantity(line);
+        CalcolaQtaVuoti();
     });
     if (typed) WarnOfTypedQuantityReplaced(m_Grid.GetServerDocument(), line, typedQty);
 }
