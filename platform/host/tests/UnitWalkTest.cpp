@@ -61,13 +61,15 @@ const Company& GoodsInUnits() {
                            R"({"header": {"QV_SuppCommPlan_IsCreditNote": true}})"},
                           {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BEER&Supplier=NAT'",
                            R"({"commands": [{"grid": "ItemSuppDiscounts", "lines": [
-                 {"Descrizione": "sconto", "DiscountValue": 10, "Startingdate": "2026-01-01"},
+                 {"Descrizione": "sconto", "DiscountType": 459800577, "DiscountValue": 10,
+                  "Startingdate": "2026-01-01"},
                  {"Descrizione": "bottiglia", "DiscountType": 459800576, "DiscountValue": 0.05,
                   "Startingdate": "2026-01-01"}]},
               {"grid": "ItemSuppAdminDiscounts", "lines": [{"Descrizione": "premio",
                  "DiscountType": 459800576, "DiscountValue": 0.5, "Startingdate": "2026-01-01"}]},
               {"grid": "ItemSuppCommDiscounts", "lines": [
-                 {"Descrizione": "volume", "DiscountValue": 2, "Startingdate": "2026-01-01"},
+                 {"Descrizione": "volume", "DiscountType": 459800577, "DiscountValue": 2,
+                  "Startingdate": "2026-01-01"},
                  {"Descrizione": "bottiglia", "DiscountType": 459800576, "DiscountValue": 0.1,
                   "Startingdate": "2026-01-01"}]}]})"},
                           {"doc ERP.CustomersSuppliers.Documents.Customers", R"({"header": {
@@ -950,15 +952,17 @@ TEST_F(UnitWalkKindsTest, EveryOptionOfTheItemRecordsIsWalkedOrChangesNoFigure) 
 }
 
 // The agreements' rules as `describe` gives them: each value of an enumeration of their tables
-// (a budget's target and scope, a category's base, an advertising good's) is set on the walked
-// company, or named with why no unit changes what it gives: a rule that counts quantities is
-// walked.
+// (a customer budget's target and scope, an advertising category's base, an advertising good's,
+// a supplier plan discount's kind) is set on the walked company, or named with why no unit
+// changes what it gives: a rule that counts quantities is walked.
 struct AgreementRuleLeftOut {
     const char* column;
     long long value;
     const char* why;
 };
 const std::vector<AgreementRuleLeftOut> kAgreementRulesLeftOut = {
+    {"ItemSuppAdminDiscounts.DiscountType", 459800577,
+     "a percentage of the line's amount, as the invoice and commercial percentages walked are"},
     {"CustomerBudget.TipoBudget", 459603969,
      "an amount target sums the lines' amounts, the same in any unit"},
     {"CustomerBudget.TipoCalcolo", 459669505,
@@ -973,13 +977,17 @@ TEST_F(UnitWalkKindsTest, EveryQuantityRuleOfTheAgreementsIsWalked) {
     size_t rules = 0;
     for (const char* document :
          {"ERP.CustomersSuppliers.Documents.Customers",
-          "Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory", "ERP.Items.Documents.Items"}) {
+          "Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory", "ERP.Items.Documents.Items",
+          "ERP.Items.Documents.ItemsSuppliers"}) {
         const auto options = Options(PrintedOnce(std::string("describe ") + document));
         const auto set = Set(document);
         for (const auto& [option, values] : options) {
             if (values.empty()) continue;
-            // The agreements' own columns: an advertising good's or category's, a budget's.
-            if (option.find("QV_Adv") != 0 && option.find("CustomerBudget.") != 0) continue;
+            // The agreements' own columns: an advertising good's or category's, a budget's, and
+            // the supplier's plan discounts (an amount a unit, or a percentage).
+            if (option.find("QV_Adv") != 0 && option.find("CustomerBudget.") != 0 &&
+                option.find("ItemSupp") != 0)
+                continue;
             for (const long long value : values) {
                 ++rules;
                 bool leftOut = false;
@@ -993,7 +1001,7 @@ TEST_F(UnitWalkKindsTest, EveryQuantityRuleOfTheAgreementsIsWalked) {
             }
         }
     }
-    EXPECT_GE(rules, 8u) << "describe gives fewer rules of the agreements than they have";
+    EXPECT_GE(rules, 14u) << "describe gives fewer rules of the agreements than they have";
 }
 
 // Every document `list` offers whose lines are counted in a unit is walked by a road above, or
