@@ -11,6 +11,7 @@
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/CCurrencyDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/components/CDGrigliaVuoti.h"
 #include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridLine.h"
@@ -53,6 +54,15 @@ constexpr const char* kNoPacks =
 bool IsGoodsLine(const GridLine& line) {
     return static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods;
 }
+
+// A line made from another document's line (a note's on an invoice, an order's on its note):
+// it carries that line's excise.
+bool IsCarried(const GridLine& line) {
+    if (line.refDocId && !line.refDocId->IsEmpty()) return true;
+    const auto* sale = dynamic_cast<const erp::TSaleDocDetail*>(line.record);
+    return sale && !sale->SaleOrdId.IsEmpty();
+}
+
 }  // namespace
 
 GridLineCalculations::GridLineCalculations(CDGrigliaVuoti& grid, const GridLineKind& kind,
@@ -352,6 +362,22 @@ void GridLineCalculations::RicalcolaAccisa(bool fromSource) {
         if (!params->IsInlandDuty || !m_Grid.HasExcise(*line.item)) continue;
         if (fromSource) m_Document.CopyExciseFromSource(line);
         ApplyExcise(line);
+    }
+}
+
+void GridLineCalculations::ReloadItemExcise() {
+    DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    if (!lines) return;
+    // Read in the save's transaction, as the item stands now.
+    LineQuantities excise(m_Grid.GetServerDocument());
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        GridLine line;
+        if (!m_Document.LineOf(lines->GetRow(i), line) || !line.extras ||
+            !IsExciseLine(*line.lineType) || IsCarried(line))
+            continue;
+        const GridLineExtras& extras = *line.extras;
+        excise.LoadExcise(*line.item, *extras.inlandDuty, *extras.markState, *extras.conai,
+                          *extras.transport);
     }
 }
 

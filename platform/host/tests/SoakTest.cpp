@@ -611,6 +611,7 @@ protected:
              {"QV_SaleEmptyMovDetail", "DocIdRef", "a document's id"},
              // Drawn from a counter that a deleted document does not give back, as its number.
              {"QV_InlandDutyPayment", "DischargeNo", "a discharge's number"},
+             {"QV_InlandDutyPayment", "ProposedDischargeNo", "a discharge's number"},
              // Texts that quote a document's number.
              {"QV_FreeLoanMoviments", "EntryNotes", "quotes an entry's number"},
              {"QV_BranchPlants", "Notes", "quotes an entry's number"}});
