@@ -191,6 +191,9 @@ struct Kind {
     const char* unique = nullptr;
     // A line column each line gives a value of its own (a lent good's serial number).
     const char* serial = nullptr;
+    // The empties grid where an entry may add a row kept by hand, and the row.
+    const char* manualGrid = nullptr;
+    Json manualRow = nullptr;
 };
 
 // The values of a role a kind draws, with the empty value (the field cleared) where its
@@ -251,7 +254,11 @@ const std::vector<Kind>& Kinds() {
               {Role::Date, kDates},
               {Role::Branch, {"B1", "B2"}},
               {Role::Storage, storages},
-              {Role::Reason, {"VEN"}}}},
+              {Role::Reason, {"VEN"}}},
+             nullptr,
+             nullptr,
+             "Vuoti",
+             {{"Vuoto", "CASSA6"}, {"ManualReturnedQty", 1}}},
             {"Invoice",
              "ERP.Sales.Documents.Invoice",
              "ERP_SaleDoc",
@@ -324,7 +331,10 @@ const std::vector<Kind>& Kinds() {
              "NoOfPacks",
              invoiceLines,
              {{Role::Party, suppliers}, {Role::Date, kDates}},
-             "ERP_PurchaseDoc_LogNo"},
+             "ERP_PurchaseDoc_LogNo",
+             nullptr,
+             "VodezAzeduvaz",
+             {{"Vuoto", "CASSA12"}, {"ManualReturnedQty", 1}}},
             {"ReturnToSupplier",
              "ERP.Sales.Documents.ReturnToSupplier",
              "ERP_SaleDoc",
@@ -530,6 +540,7 @@ private:
         if (kind.unique) op.header[kind.unique] = "S" + std::to_string(++m_Unique);
         const size_t count = 1 + Below(3);
         for (size_t i = 0; i < count; ++i) op.lines.push_back(NewLine(kind));
+        KeptByHand(kind, op);
         return op;
     }
 
@@ -570,6 +581,13 @@ private:
         }
         op.row = static_cast<unsigned>(Below(1000));
         return Kill(op);
+    }
+
+    // A row kept by hand in the entry's empties grid, which a person then acts on: the soak
+    // keeps it among the header as "commands", which Description types after the lines.
+    void KeptByHand(const Kind& kind, Op& op) {
+        if (!kind.manualGrid || !Chance(40)) return;
+        op.header["commands"] = {{{"grid", kind.manualGrid}, {"lines", {kind.manualRow}}}};
     }
 
     // A person's act on a derived row: which table, row, act and column is taken, modulo what
@@ -624,6 +642,8 @@ struct Reach {
     std::vector<std::pair<std::string, std::string>> untyped;
     // Each other act: what a person types on the row (Deleted: the row removed).
     std::vector<std::pair<DerivedAct, Json>> acts;
+    // Which rows a person may act on (an SQL condition), when not every row.
+    const char* mayAct = nullptr;
 };
 
 const std::vector<Reach>& Reaches() {
@@ -699,7 +719,8 @@ const std::vector<Reach>& Reaches() {
          "Riga",
          {{"DepositValue", {{"Val.Cauzionale", 1.75}}}},
          {{"MarketListValue", "its column starts hidden, where calicore types what a person sees"}},
-         {}},
+         {},
+         "IsAutomatic = 0"},
         {"QV_PurchaseEmptyMovDetail",
          "Document_Id",
          "",
@@ -712,7 +733,8 @@ const std::vector<Reach>& Reaches() {
          "Riga",
          {{"DepositValue", {{"Val.Cauzionale", 1.75}}}},
          {{"MarketListValue", "its column starts hidden, where calicore types what a person sees"}},
-         {}},
+         {},
+         "IsAutomatic = 0"},
     };
     return reaches;
 }
@@ -846,6 +868,11 @@ protected:
         Json description = {{"header", header}};
         if (!kind.grid.empty()) description["grid"] = kind.grid;
         description["lines"] = lines;
+        // A row kept by hand in the empties grid, typed after the lines.
+        if (header.contains("commands")) {
+            description["header"].erase("commands");
+            description["commands"] = header["commands"];
+        }
         return description.dump();
     }
 
@@ -1028,9 +1055,10 @@ protected:
         const std::string shown = reach.rowColumn ? reach.rowColumn : "rowid";
         SqlConnection company;
         company.Open(db.string(), false);
-        const auto rows =
-            company.Query("SELECT " + columns + "\"" + key + "\", \"" + shown + "\" FROM " +
-                          reach.table + " ORDER BY " + columns + "rowid");
+        const auto rows = company.Query(
+            "SELECT " + columns + "\"" + key + "\", \"" + shown + "\" FROM " + reach.table +
+            (reach.mayAct ? std::string(" WHERE ") + reach.mayAct : "") + " ORDER BY " + columns +
+            "rowid");
         std::vector<DerivedRowFound> found;
         std::map<std::pair<size_t, std::vector<std::string>>, size_t> alike;
         for (const auto& row : rows) {
