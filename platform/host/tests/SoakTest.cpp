@@ -79,13 +79,19 @@ using Json = nlohmann::ordered_json;
 //  - PersonsActs: a person's act on a row a document derived (every declared derived table,
 //    its acts and typed columns: Reaches), done in the row's window; the company built afresh
 //    does the same acts on the same rows once it has entered the surviving documents.
+//  - Loaders: a document entered through a loading form from one the sequence entered (notes
+//    into invoices, quotations into orders, bills into purchase invoices and returns to the
+//    supplier); the company built afresh loads it from the same document, after that
+//    document's last save.
+//  - Imports: a consignor's e-AD imported from its IE801 message (the imports calicore offers).
 //  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (the
 //    rebuild signs the plants it saves, "Ultimo movimento: …", and opens them for every entry of
 //    the branch; a signed header of a branch a note has left stays behind, empty, where the
 //    company built afresh has none).
 const std::vector<std::string> kSwitchedKinds = {
     "ReasonCleared", "ParametersSwitched", "DepositLines", "PurchaseSupplierMoved",
-    "NextLastCost",  "LoanRebuild",        "PersonsActs"};
+    "NextLastCost",  "LoanRebuild",        "PersonsActs",  "Loaders",
+    "Imports"};
 const std::vector<std::string> kOpenKinds = {"NextLastCost", "LoanRebuild"};
 
 bool IsOn(const char* kind) {
@@ -137,6 +143,10 @@ const Company& Soaked() {
             {"doc Calicore.Rizezudu.Documents.InterventiRizezudu",
              R"({"header": {"QV_Interventions_Intervention": "REV",
               "QV_Interventions_Description": "Revisione", "QV_Interventions_Technician": "T2"}})"},
+            // The customs office and administrative unit an imported e-AD asks for.
+            {"doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
+             R"({"header": {"QV_TeleAcciseDefault_OfficeCode": "ITUF1234",
+              "QV_TeleAcciseDefault_CodeUA": "UA01"}})"},
             RoadCompanies::Account("OWED"),
             RoadCompanies::Account("EXCISE"),
         };
@@ -289,6 +299,15 @@ const std::vector<Kind>& Kinds() {
              "Packs",
              sold,
              {{Role::Party, customers}, {Role::Date, kDates}}},
+            {"Quotation",
+             "ERP.Sales.Documents.CustQuota",
+             "ERP_CustQuotas",
+             "CustQuotaId",
+             {{"ERP_CustQuotas_CustSupp", "BAR01"}},
+             "",
+             "Packs",
+             sold,
+             {{Role::Party, customers}, {Role::Date, kDates}}},
             {"LoanNote",
              "ERP.Sales.Documents.DeliveryNotes",
              "ERP_SaleDoc",
@@ -347,6 +366,41 @@ const std::vector<Kind>& Kinds() {
         };
     }();
     return kinds;
+}
+
+// --- Loaders ---------------------------------------------------------------------------------
+
+// A loading form: the kind it loads from, the kind it loads into, and the form. Orders reach
+// notes through the fulfilment batch, which no loading form offers.
+struct Loader {
+    const char* source;
+    const char* carrier;
+    const char* finder;
+};
+
+const std::vector<Loader>& Loaders() {
+    static const std::vector<Loader> loaders = {
+        {"Note", "Invoice", "ERP.Sales.LoadingForms.DNLoading"},
+        {"Quotation", "Order", "ERP.Sales.LoadingForms.CustQuotaLoading"},
+        {"Bill", "PurchaseInvoice", "ERP.Purchases.LoadingForms.BillOfLadingToInvoiceLoading"},
+        {"Bill", "ReturnToSupplier", "ERP.Purchases.LoadingForms.BOLForReturnLoading"},
+    };
+    return loaders;
+}
+
+size_t KindNamed(const std::string& name) {
+    for (size_t i = 0; i < Kinds().size(); ++i)
+        if (Kinds()[i].name == name) return i;
+    throw std::logic_error("no kind " + name);
+}
+
+// The header field of a kind that names its customer or supplier.
+std::string PartyField(const Kind& kind) {
+    for (const auto& [field, value] : kind.header.items())
+        if (field.size() > 9 && (field.substr(field.size() - 9) == "_CustSupp" ||
+                                 field.substr(field.size() - 9) == "_Supplier"))
+            return field;
+    return "";
 }
 
 // A master or parameter changed between saves: the command, its value drawn from `values`
@@ -424,7 +478,19 @@ constexpr const char* kNoLoans = "Nessun movimento né contratto da ricostruire"
 
 // --- The operations -------------------------------------------------------------------------
 
-enum class Act { Enter, Field, AddLine, DeleteLine, ChangeLine, Delete, Master, Batch, PersonsAct };
+enum class Act {
+    Enter,
+    Field,
+    AddLine,
+    DeleteLine,
+    ChangeLine,
+    Delete,
+    Master,
+    Batch,
+    PersonsAct,
+    Load,
+    Import
+};
 
 const char* ActName(Act act) {
     switch (act) {
@@ -446,6 +512,10 @@ const char* ActName(Act act) {
             return "batch";
         case Act::PersonsAct:
             return "person's act";
+        case Act::Load:
+            return "load";
+        case Act::Import:
+            return "import";
     }
     return "";
 }
@@ -549,6 +619,8 @@ private:
         for (const Op& op : before)
             if (op.act == Act::Enter) entered.push_back(op.number);
         if (!entered.empty() && Chance(8)) return Kill(PersonsAct());
+        if (!entered.empty() && Chance(8)) return Kill(Load(before, entered));
+        if (Chance(4)) return Kill(Import());
         const size_t draw = Below(100);
         if (entered.empty() || draw < 30) return Kill(Enter());
         if (draw < 36) {
@@ -583,6 +655,32 @@ private:
         return Kill(op);
     }
 
+    // A document entered through a loading form from one the sequence entered (when it has
+    // entered none the form loads from, a document entered plainly).
+    Op Load(const std::vector<Op>& before, const std::vector<size_t>& entered) {
+        const size_t loader = Below(Loaders().size());
+        std::vector<size_t> sources;
+        for (const size_t number : entered)
+            if (Kinds()[before[number].kind].name == std::string(Loaders()[loader].source))
+                sources.push_back(number);
+        if (sources.empty()) return Enter();
+        Op op{0, Act::Load, KindNamed(Loaders()[loader].carrier)};
+        op.target = Any(sources);
+        op.quantity = static_cast<int>(loader);
+        const Kind& kind = Kinds()[op.kind];
+        op.header = kind.header;
+        if (kind.unique) op.header[kind.unique] = "S" + std::to_string(++m_Unique);
+        return op;
+    }
+
+    // A consignor's e-AD imported, under a reference of its own.
+    Op Import() {
+        Op op{0, Act::Import};
+        const std::string number = std::to_string(++m_Unique);
+        op.value = "26ITAAA" + std::string(14 - number.size(), '0') + number;
+        return op;
+    }
+
     // A row kept by hand in the entry's empties grid, which a person then acts on: the soak
     // keeps it among the header as "commands", which Description types after the lines.
     void KeptByHand(const Kind& kind, Op& op) {
@@ -610,6 +708,25 @@ private:
     const std::vector<std::vector<Field>>& m_Fields;
     int m_Unique = 0;
 };
+
+// --- Imports ---------------------------------------------------------------------------------
+
+// The imports calicore offers: a consignor's IE801 message into a new e-AD ("ead import"), its
+// delivery place's street number typed, which the message leaves out.
+std::string IE801(const std::string& reference) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<ie:IE801 xmlns:ie="urn:publicid:-:EC:DGTAXUD:EMCS:PHASE3:IE801:V3.01">
+ <ie:Body><ie:EADContainer>
+  <ie:ExciseMovementEad><ie:AdministrativeReferenceCode>)" +
+           reference + R"(</ie:AdministrativeReferenceCode></ie:ExciseMovementEad>
+  <ie:ConsignorTrader language="de"><ie:TraderExciseNumber>DE00CONSIGNOR</ie:TraderExciseNumber><ie:TraderName>Brauerei Huber</ie:TraderName></ie:ConsignorTrader>
+  <ie:DeliveryPlaceTrader language="it"><ie:TraderName>Magazzino Po</ie:TraderName><ie:StreetName>Via Po</ie:StreetName><ie:Postcode>10100</ie:Postcode><ie:City>Torino</ie:City></ie:DeliveryPlaceTrader>
+  <ie:HeaderEad><ie:SequenceNumber>1</ie:SequenceNumber><ie:DestinationTypeCode>5</ie:DestinationTypeCode></ie:HeaderEad>
+  <ie:BodyEad><ie:BodyRecordUniqueReference>1</ie:BodyRecordUniqueReference><ie:ExciseProductCode>B000</ie:ExciseProductCode><ie:CnCode>22030001</ie:CnCode><ie:Quantity>120</ie:Quantity></ie:BodyEad>
+ </ie:EADContainer></ie:Body>
+</ie:IE801>
+)";
+}
 
 // --- Persons' acts on derived rows ----------------------------------------------------------
 
@@ -866,6 +983,13 @@ protected:
     static std::string Description(const Kind& kind, const Json& header,
                                    const std::vector<Json>& lines) {
         Json description = {{"header", header}};
+        // A loading form run before the lines: the soak keeps it among the header as "load",
+        // with the operation that entered the document it loads.
+        if (header.contains("load")) {
+            description["header"].erase("load");
+            description["load"] = {{"finder", header["load"]["finder"]},
+                                   {"documents", header["load"]["documents"]}};
+        }
         if (!kind.grid.empty()) description["grid"] = kind.grid;
         description["lines"] = lines;
         // A row kept by hand in the empties grid, typed after the lines.
@@ -924,6 +1048,10 @@ protected:
         if (op.act == Act::Master) return act + " " + Masters()[op.kind].name;
         if (op.act == Act::Batch) return act + " " + Batches()[op.kind].name;
         if (op.act == Act::PersonsAct) return act + " " + op.field;
+        if (op.act == Act::Import) return act + " e-AD";
+        if (op.act == Act::Load)
+            return act + " " + Loaders()[static_cast<size_t>(op.quantity)].source + " into " +
+                   Kinds()[op.kind].name;
         return act + " " + Kinds()[op.kind].name;
     }
 
@@ -940,6 +1068,12 @@ protected:
 
     void RunOne(const Op& op, const fs::path& db, Outcome& outcome) const {
         if (op.act == Act::PersonsAct) return RunPersonsAct(op, db, outcome);
+        if (op.act == Act::Load) return RunLoad(op, db, outcome);
+        if (op.act == Act::Import) {
+            if (IsOn("Imports") && Ran(db, op, Imported(op), outcome))
+                outcome.done.insert(op.number);
+            return;
+        }
         if (op.act == Act::Master) {
             const Master& master = Masters()[op.kind];
             std::string json = master.json;
@@ -1000,6 +1134,7 @@ protected:
         stored.header = header;
         stored.lines = lines;
         stored.saved = op.number;
+        CarriersFollow(outcome, op.target, op.number);
     }
 
     // --- Persons' acts ------------------------------------------------------------------------
@@ -1152,13 +1287,25 @@ protected:
         if (!Ran(db, named, *command, outcome)) return;
         outcome.acts.push_back(
             {op.number, reach->table, row.document, row.identity, row.rank, typed});
+        // Done in the document's own window, the act is a save of the document.
+        if (*reach->window) return;
+        outcome.stored.at(row.document).saved = op.number;
+        CarriersFollow(outcome, row.document, op.number);
     }
 
     // The persons' acts of `outcome` done again on the company built afresh, whose documents
-    // are `documents`: each on the row of the same document, identity and rank.
-    std::string ReplayedActs(const fs::path& db, const Outcome& outcome,
-                             const Documents& documents) const {
+    // are `documents`: each on the row of the same document, identity and rank, where it was
+    // done among the operations before `next`, or once its document is entered when the
+    // company built afresh enters it later (its last save came after the act). `replayed`
+    // holds those done again.
+    std::string ReplayedActs(const fs::path& db, const Outcome& outcome, const Documents& documents,
+                             size_t next, std::set<size_t>& replayed) const {
         for (const DoneAct& done : outcome.acts) {
+            if (done.number >= next || replayed.count(done.number)) continue;
+            // The document's deletion took the row and what was done on it.
+            const auto entered = documents.find(done.document);
+            if (entered == documents.end() || entered->second.second.empty()) continue;
+            replayed.insert(done.number);
             const Reach& reach = *ReachOf(done.table);
             const std::string what = "the person's act of operation " +
                                      std::to_string(done.number) + " (" + done.table + " " +
@@ -1180,6 +1327,58 @@ protected:
         return "";
     }
 
+    // --- Imports -------------------------------------------------------------------------------
+
+    // The import of `op`, its message written in the test's folder.
+    Command Imported(const Op& op) const {
+        const std::string file = "IE801-" + op.value + ".xml";
+        std::ofstream(folder / file) << IE801(op.value);
+        return {"ead import --file '{folder}/" + file + "'",
+                R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "7"}})"};
+    }
+
+    // --- Loaders -------------------------------------------------------------------------------
+
+    // A document entered through the loading form of `op` from the document its target
+    // entered, to the same customer or supplier.
+    void RunLoad(const Op& op, const fs::path& db, Outcome& outcome) const {
+        if (!IsOn("Loaders")) return;
+        const auto source = outcome.stored.find(op.target);
+        if (source == outcome.stored.end()) return;
+        const Kind& kind = Kinds()[op.kind];
+        const Kind& from = Kinds()[source->second.kind];
+        Json header = op.header;
+        const std::string party = PartyField(from);
+        if (source->second.header.contains(party))
+            header[PartyField(kind)] = source->second.header[party];
+        header["load"] = {{"finder", Loaders()[static_cast<size_t>(op.quantity)].finder},
+                          {"source", op.target},
+                          {"documents", {std::stoll(source->second.id)}}};
+        const std::string last = LastKey(db, kind);
+        Ran(db, op, {std::string("doc ") + kind.document, Description(kind, header, op.lines)},
+            outcome);
+        const std::string id = LastKey(db, kind);
+        if (id != last) outcome.stored[op.number] = {op.kind, id, header, op.lines, op.number};
+    }
+
+    // A document's save after a document loaded it: the company built afresh enters the loaded
+    // one after it, since a form loads a document as it is stored.
+    static void CarriersFollow(Outcome& outcome, size_t source, size_t number) {
+        for (auto& [entered, stored] : outcome.stored)
+            if (stored.header.contains("load") && stored.header["load"]["source"] == source)
+                stored.saved = std::max(stored.saved, number);
+    }
+
+    // `header` of a document the company built afresh enters, its load naming the document
+    // loaded as the company built afresh stored it.
+    static Json LoadedAfresh(Json header, const Documents& documents) {
+        if (!header.contains("load")) return header;
+        const auto found = documents.find(header["load"]["source"].get<size_t>());
+        if (found != documents.end() && !found->second.second.empty())
+            header["load"]["documents"] = {std::stoll(found->second.second)};
+        return header;
+    }
+
     // Whether the record keyed `id` of `kind` is stored.
     bool LastKeyIs(const fs::path& db, const Kind& kind, const std::string& id) const {
         SqlConnection company;
@@ -1198,19 +1397,26 @@ protected:
         std::map<size_t, std::pair<size_t, const Stored*>> saved;
         for (const auto& [number, stored] : outcome.stored) saved[stored.saved] = {number, &stored};
         Documents documents;
+        std::set<size_t> replayed;
         for (const Op& op : ops) {
+            if (const std::string failure =
+                    ReplayedActs(db, outcome, documents, op.number, replayed);
+                !failure.empty())
+                return failure;
             Command command;
             if (outcome.done.count(op.number) && op.act == Act::Master) {
                 const Master& master = Masters()[op.kind];
                 command = {master.args, master.json};
                 command.json.replace(command.json.find("%v"), 2, op.value);
+            } else if (outcome.done.count(op.number) && op.act == Act::Import) {
+                command = Imported(op);
             } else if (outcome.done.count(op.number) && op.act == Act::Batch) {
                 command = {Batches()[op.kind].args, Batches()[op.kind].json};
             } else if (const auto found = saved.find(op.number); found != saved.end()) {
                 const Stored& stored = *found->second.second;
                 const Kind& kind = Kinds()[stored.kind];
                 command = {std::string("doc ") + kind.document,
-                           Description(kind, stored.header, stored.lines)};
+                           Description(kind, LoadedAfresh(stored.header, documents), stored.lines)};
                 documents[found->second.first] = {stored.kind, ""};
             } else {
                 continue;
@@ -1226,7 +1432,7 @@ protected:
                 documents[found->second.first].second =
                     LastKey(db, Kinds()[found->second.second->kind]);
         }
-        return ReplayedActs(db, outcome, documents);
+        return ReplayedActs(db, outcome, documents, ops.size(), replayed);
     }
 
     CompanyRows::Rows Rows(const fs::path& db) const {
