@@ -750,6 +750,13 @@ protected:
         std::vector<Json> lines = stored.lines;
         Json edit;
         if (op.act == Act::Field) {
+            // A document whose party changes clears the branch it had (the host's own way):
+            // entered afresh, it has none.
+            for (const Field& field : m_Fields[op.kind])
+                if (field.name == op.field && field.role == Role::Party &&
+                    header.value(op.field, std::string()) != op.value)
+                    for (const Field& branch : m_Fields[op.kind])
+                        if (branch.role == Role::Branch) header.erase(branch.name);
             header[op.field] = op.value;
             edit = {{"header", {{op.field, op.value}}}};
         } else if (op.act == Act::AddLine) {
