@@ -71,9 +71,9 @@ using Json = nlohmann::ordered_json;
 //    edit lands before them, as entering the same lines afresh puts them).
 //  - PurchaseSupplierMoved: a purchase document's supplier changed (moved to the intra-EU
 //    supplier EU).
-//  - NextLastCost: an item's next last net cost of a month compared (documents entered,
-//    changed and deleted in another order than the company built afresh enters them leave it
-//    at 0 where entering them afresh gives the cost of an earlier purchase invoice).
+//  - NextLastCost: an item's next last net cost of a month compared (of one date, the purchase
+//    saved last is the latest, so documents entered, changed and deleted in any order leave it
+//    as entering them afresh does).
 //  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (the
 //    rebuild signs the plants it saves, "Ultimo movimento: …", and opens them for every entry of
 //    the branch; a signed header of a branch a note has left stays behind, empty, where the
@@ -81,7 +81,7 @@ using Json = nlohmann::ordered_json;
 const std::vector<std::string> kSwitchedKinds = {"ReasonCleared", "ParametersSwitched",
                                                  "DepositLines",  "PurchaseSupplierMoved",
                                                  "NextLastCost",  "LoanRebuild"};
-const std::vector<std::string> kOpenKinds = {"NextLastCost", "LoanRebuild"};
+const std::vector<std::string> kOpenKinds = {"LoanRebuild"};
 
 bool IsOn(const char* kind) {
     if (!kind || std::find(kOpenKinds.begin(), kOpenKinds.end(), kind) == kOpenKinds.end())
