@@ -234,6 +234,28 @@ bool SalesDeposits::TakeBackStamp() {
     return true;
 }
 
+bool SalesDeposits::TakeBackDepositLines() {
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return false;
+    bool taken = false;
+    for (int i = lines->GetUpperBound(); i > 0; --i) {
+        const erp::TSaleDocDetail* line = lines->GetDetail(i);
+        const erp::TSaleDocDetail* before = lines->GetDetail(i - 1);
+        if (!line || !before || !IsDepositLine(*line) ||
+            line->LineType.GetValue() != erp::enums::SaleLineService ||
+            !hubparts::IsDepositPrintLine(*before))
+            continue;
+        lines->DeleteRecord(i);
+        lines->DeleteRecord(--i);
+        taken = true;
+    }
+    if (!taken) return false;
+    document->CalculateTotalAmount();
+    RecalculateStamps();
+    return true;
+}
+
 void SalesDeposits::AggiungiBolloCauzioni() {
     TakeBackStamp();
     erp::DSaleDoc* document = m_Grid.GetSaleDoc();

@@ -27,6 +27,10 @@ public:
     void AggiungiBolloCauzioni();
     // Takes back the stamp duty the last save added; whether there was any.
     bool TakeBackStamp();
+    // Takes back the deposit lines a save wrote (the deposit item's service line after the
+    // description line that describes nothing), now that no deposit is written; whether there
+    // were any.
+    bool TakeBackDepositLines();
     // The schedule follows what is payable, unless the user set its instalments by hand.
     void UpdatePaymentSchedule();
     bool ControlloSpeseIncasso();

@@ -177,9 +177,12 @@ bool SalesGridSave::OnBeforeOkTransaction() {
         else
             m_Grid.m_Deposits.TakeBackStamp();
         m_Grid.m_Deposits.UpdatePaymentSchedule();
-    } else if (m_Grid.m_Deposits.TakeBackStamp()) {
+    } else {
         // Deposits or their stamp duty switched off since: what the last save added goes.
-        m_Grid.m_Deposits.UpdatePaymentSchedule();
+        const bool stamp = m_Grid.m_Deposits.TakeBackStamp();
+        const bool deposit =
+            m_Grid.m_Deposits.IsDepositDocument() && m_Grid.m_Deposits.TakeBackDepositLines();
+        if (stamp || deposit) m_Grid.m_Deposits.UpdatePaymentSchedule();
     }
     m_Grid.ControlloSpeseIncasso();
     m_Grid.ControlloMagazzinoVuoti();

@@ -73,9 +73,9 @@ using Json = nlohmann::ordered_json;
 //    edit lands before them, as entering the same lines afresh puts them).
 //  - PurchaseSupplierMoved: a purchase document's supplier changed (moved to the intra-EU
 //    supplier EU).
-//  - NextLastCost: an item's next last net cost of a month compared (documents entered,
-//    changed and deleted in another order than the company built afresh enters them leave it
-//    at 0 where entering them afresh gives the cost of an earlier purchase invoice).
+//  - NextLastCost: an item's next last net cost of a month compared (of one date, the purchase
+//    saved last is the latest, so documents entered, changed and deleted in any order leave it
+//    as entering them afresh does).
 //  - PersonsActs: a person's act on a row a document derived (every declared derived table,
 //    its acts and typed columns: Reaches), done in the row's window; the company built afresh
 //    does the same acts on the same rows once it has entered the surviving documents.
@@ -92,7 +92,7 @@ const std::vector<std::string> kSwitchedKinds = {
     "ReasonCleared", "ParametersSwitched", "DepositLines", "PurchaseSupplierMoved",
     "NextLastCost",  "LoanRebuild",        "PersonsActs",  "Loaders",
     "Imports"};
-const std::vector<std::string> kOpenKinds = {"NextLastCost", "LoanRebuild"};
+const std::vector<std::string> kOpenKinds = {"LoanRebuild"};
 
 bool IsOn(const char* kind) {
     if (!kind || std::find(kOpenKinds.begin(), kOpenKinds.end(), kind) == kOpenKinds.end())
@@ -1114,6 +1114,13 @@ protected:
         std::vector<Json> lines = stored.lines;
         Json edit;
         if (op.act == Act::Field) {
+            // A document whose party changes clears the branch it had (the host's own way):
+            // entered afresh, it has none.
+            for (const Field& field : m_Fields[op.kind])
+                if (field.name == op.field && field.role == Role::Party &&
+                    header.value(op.field, std::string()) != op.value)
+                    for (const Field& branch : m_Fields[op.kind])
+                        if (branch.role == Role::Branch) header.erase(branch.name);
             header[op.field] = op.value;
             edit = {{"header", {{op.field, op.value}}}};
         } else if (op.act == Act::AddLine) {

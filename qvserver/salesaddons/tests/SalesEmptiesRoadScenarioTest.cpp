@@ -223,9 +223,8 @@ TEST_F(SalesEmptiesRoadScenarioTest, AReturnsPackCountBeyondWhatALineHoldsIsRefu
                                         "lines": [{"Item": "BIRRA66", "Packs": )" +
                                         std::string(packs) + "}]}");
         EXPECT_EQ(run.exitCode, 1) << run.output;
-        EXPECT_THAT(run.output,
-                    HasSubstr("column \"Packs\": it takes a whole number from 0 to "
-                              "2147483647"));
+        EXPECT_THAT(run.output, HasSubstr("column \"Packs\": it takes a whole number from 0 to "
+                                          "2147483647"));
         EXPECT_EQ(Dump(), before);
     }
 }
@@ -428,6 +427,51 @@ TEST_F(SalesEmptiesRoadScenarioTest, TheDepositLineTakesTheCustomersOffsetElseTh
                                  R"({"lines": [{"row": 1, "Packs": 3}]})"));
     ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices, invoice));
     EXPECT_EQ(offsets(), (StoredRows{{1LL, "4010"}, {2LL, "4010"}})) << "the customer's wins";
+}
+
+// The automatic deposit switched off after an invoice was saved with its deposit lines: the
+// invoice saved again takes them back, and its totals and schedule with them, as an invoice
+// entered now has none.
+TEST_F(SalesEmptiesRoadScenarioTest,
+       AnInvoiceSavedAfterTheDepositsWereSwitchedOffTakesBackItsLines) {
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items",
+                                 R"({"header": {"ERP_Item_Item": "CAUZ", "ERP_Item_Description":
+                                     "Cauzioni", "ERP_Item_BaseUoM": "NR"}})"));
+    const auto deposits = [this](const char* on) {
+        ASSERT_NO_FATAL_FAILURE(
+            Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+                 std::string(R"({"header": {"QV_SaleDefault_AutomaticDeposit": )") + on +
+                     R"(, "QV_SaleDefault_DepositItem": "CAUZ",
+                            "QV_SaleDefault_DisableMsgDeposit": true}})"));
+    };
+    const auto of = [this](long long invoice) {
+        const std::string id = std::to_string(invoice);
+        StoredRows rows = Query(
+            "SELECT Line, LineType, Item, Qty, TotalAmount FROM "
+            "ERP_SaleDocDetail WHERE SaleDocId = " +
+            id + " ORDER BY Line");
+        for (auto& row : Query("SELECT GoodsAmount, PayableAmount FROM ERP_SaleDocSummary WHERE "
+                               "SaleDocId = " +
+                               id))
+            rows.push_back(row);
+        for (auto& row : Query("SELECT Amount FROM ERP_SaleDocPymtSched WHERE SaleDocId = " + id))
+            rows.push_back(row);
+        return rows;
+    };
+    ASSERT_NO_FATAL_FAILURE(deposits("true"));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices,
+                                 R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+                                     "lines": [{"Item": "BIRRA66", "Packs": 2}]})"));
+    ASSERT_EQ(Number("SELECT COUNT(*) FROM ERP_SaleDocDetail WHERE SaleDocId = 1"), 3)
+        << "the deposit and its description line";
+    ASSERT_NO_FATAL_FAILURE(deposits("false"));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices + " --key SaleDocId=1",
+                                 R"({"lines": [{"row": 1, "Packs": 3}]})"));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices,
+                                 R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+                                     "lines": [{"Item": "BIRRA66", "Packs": 3}]})"));
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM ERP_SaleDocDetail WHERE SaleDocId = 1"), 1);
+    EXPECT_EQ(of(1), of(2));
 }
 
 // A document of the return-on-sale reason (RESC) takes its second inventory reason from the
