@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "erp/core/HKLCustSupp.h"
@@ -15,7 +17,10 @@
 #include "rizezudu/batchdocuments/LendBatchesIds.h"
 #include "rizezudu/components/ADMMovimentiRizezuduObj.h"
 #include "rizezudu/dbl/HKLArticoliRizezudu.h"
+#include "rizezudu/dbl/TBranchAvailability.h"
+#include "rizezudu/dbl/TBranchInterventions.h"
 #include "rizezudu/dbl/TBranchPlants.h"
+#include "rizezudu/dbl/TBranchProducts.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TFreeLoanMovBranch.h"
 #include "rizezudu/dbl/TFreeLoanMoviments.h"
@@ -30,10 +35,11 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
-#include "tbges/NothingDone.h"
 #include "tbges/CUpdateManager.h"
+#include "tbges/NothingDone.h"
 #include "tbges/SkippedOperations.h"
 #include "tboledb/SqlConnection.h"
+#include "tboledb/SqlSession.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendbatches {
@@ -436,20 +442,81 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
     table.Close();
     m_Filiali.clear();
     if (!LeggiRighe()) return false;
-    if (ordine.empty()) return true;
-    ImpiantiSede impianti(this);
-    if (!impianti) {
-        Rifiuta(_TB("Impossibile aprire Sedi/Impianti."));
-        return false;
+    if (!ordine.empty()) {
+        ImpiantiSede impianti(this);
+        if (!impianti) {
+            Rifiuta(_TB("Impossibile aprire Sedi/Impianti."));
+            return false;
+        }
+        // Each branch is read afresh before its rows are added: what a save has just stored
+        // need not be read back.
+        if (CAbstractFormDoc* documento = impianti->GetDocument())
+            documento->SetReadBackAfterSave(false);
+        for (const std::string& chiave : ordine)
+            if (!RicostruisciSede(*impianti, sedi[chiave])) return false;
     }
-    // Each branch is read afresh before its rows are added: what a save has just stored
-    // need not be read back.
-    if (CAbstractFormDoc* documento = impianti->GetDocument())
-        documento->SetReadBackAfterSave(false);
-    for (const std::string& chiave : ordine)
-        if (!RicostruisciSede(*impianti, sedi[chiave])) return false;
     m_Righe.clear();
+    return TogliImpiantiLasciati({ordine.begin(), ordine.end()});
+}
+
+// A company built by entering the surviving documents has plants only where an entry put
+// goods or the run signed them for an entry: a branch a note has left keeps its plants only
+// for what a person put there.
+bool BDRicostruzioneRizezudu::TogliImpiantiLasciati(const std::set<std::string>& salvate) {
+    const std::string firma = _TB("Ultimo movimento: ");
+    lendtables::TBranchPlants testa;
+    SqlTable table(&testa, GetUpdatableSqlSession());
+    table.Open(true);
+    table.SelectAll();
+    if (m_Selection) Tra(table, testa.Customer, "C", m_ClienteInizio, m_ClienteFine);
+    table.AddSortColumn(testa.CustomerBranch);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (Fermato()) return false;
+        if (salvate.count(testa.CustomerBranch.GetString())) continue;
+        if (testa.Notes.GetString().rfind(firma, 0) != 0) continue;
+        if (!IsImpiantoVuoto(testa.CustomerBranch)) continue;
+        if (IsSedeDiUnaEntrata(testa.Customer, testa.Branch)) continue;
+        table.Delete();
+        ++m_nRicostruiti;
+        OnDuringBatchExecute(&testa);
+    }
+    table.Close();
     return true;
+}
+
+bool BDRicostruzioneRizezudu::IsImpiantoVuoto(const DataStr& chiave) {
+    SqlSession* session = GetUpdatableSqlSession();
+    SqlConnection* company = session ? session->GetSqlConnection() : nullptr;
+    if (!company) return false;
+    for (const char* tabella :
+         {TFreeLoanMoviments::GetStaticName(), lendtables::TBranchInterventions::GetStaticName(),
+          lendtables::TBranchProducts::GetStaticName(),
+          lendtables::TBranchAvailability::GetStaticName()})
+        if (!company
+                 ->Query(
+                     std::string("SELECT 1 FROM ") + tabella + " WHERE CustomerBranch = ? LIMIT 1",
+                     {chiave.GetString()})
+                 .empty())
+            return false;
+    return true;
+}
+
+// Whether an entry of a loan reason, of any date, moves goods for the customer's branch.
+bool BDRicostruzioneRizezudu::IsSedeDiUnaEntrata(const DataStr& cliente, const DataStr& filiale) {
+    SqlSession* session = GetUpdatableSqlSession();
+    SqlConnection* company = session ? session->GetSqlConnection() : nullptr;
+    if (!company) return true;
+    const std::string sql =
+        std::string("SELECT 1 FROM ") + erp::TInventoryEntries::GetStaticName() + " e LEFT JOIN " +
+        lendtables::TFreeLoanMovBranch::GetStaticName() +
+        " b ON b.Document_Id = e.EntryId WHERE e.CustSupp = ? AND COALESCE(b.MovimenBranch, '') "
+        "= ? AND e.Reason IN (?, ?, ?) LIMIT 1";
+    return !company
+                ->Query(sql,
+                        {cliente.GetString(), filiale.GetString(), m_DeliveryReason.GetString(),
+                         m_ReturnReason.GetString(), m_InventoryReason.GetString()})
+                .empty();
 }
 
 bool BDRicostruzioneRizezudu::LeggiFiliali() {

@@ -183,14 +183,14 @@ void BDGeneraMovimentiPubblicita::OnBatchExecute() {
             document = header.DocNo.GetString();
             TAdvDocument link;
             LinkRow(header, link);
-            // Read on the movement itself, whatever its link row says.
+            // Read in the record of what people did, whatever its link row says.
             if (const long kept =
                     pactforms::AdvMovementPosting::KeptByHand(this, header.SaleDocId)) {
                 LeaveKept(header, kept);
                 TotaleMovimentiGiaPresenti = TotaleMovimentiGiaPresenti + 1;
                 continue;
             }
-            if (link.IsExecuted || link.IsManual) {
+            if (link.IsExecuted) {
                 TotaleMovimentiGiaPresenti = TotaleMovimentiGiaPresenti + 1;
                 continue;
             }

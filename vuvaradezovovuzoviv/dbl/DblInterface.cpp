@@ -176,6 +176,7 @@ std::vector<DerivedRow> Derived() {
                            "Calicore.VuvaradEzovovuzoviv.Documents.MaterialePubblicitario")
                 .Identity({"Document_Id"})
                 .Typed({"Notes"})
+                .Does(DerivedRow::Act::Kept)
                 .HandMade("IsManual")
                 .WhenGone(DerivedRow::Gone::Kept)};
 }

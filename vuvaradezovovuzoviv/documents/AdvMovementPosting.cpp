@@ -1,12 +1,15 @@
 #include "vuvaradezovovuzoviv/documents/AdvMovementPosting.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "tbgeneric/DataBool.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
+#include "tboledb/DerivedRow.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlSession.h"
 #include "tboledb/SqlTable.h"
 #include "vuvaradezovovuzoviv/components/ADMAdvMovimentObj.h"
 #include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
@@ -65,7 +68,7 @@ bool AdvMovementPosting::IsAdvertising() const {
     return false;
 }
 
-std::vector<long> AdvMovementPosting::Movements(bool byHand) const {
+std::vector<long> AdvMovementPosting::Movements() const {
     std::vector<long> ids;
     if (m_SaleDocId.IsEmpty()) return ids;
     TAdvMaterialHead movement;
@@ -73,7 +76,6 @@ std::vector<long> AdvMovementPosting::Movements(bool byHand) const {
     table.Open();
     table.Select(movement.Material_Id);
     table.AddFilterKey(movement.Document_Id, "P1", m_SaleDocId);
-    if (byHand) table.AddFilterKey(movement.IsManual, "P2", DataBool(true));
     table.AddSortColumn(movement.Material_Id);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())
@@ -81,21 +83,51 @@ std::vector<long> AdvMovementPosting::Movements(bool byHand) const {
     return ids;
 }
 
+SqlConnection* AdvMovementPosting::Company(CAbstractFormDoc* caller) {
+    SqlSession* session = caller ? caller->GetUpdatableSqlSession() : nullptr;
+    return session ? session->GetSqlConnection() : nullptr;
+}
+
+namespace {
+
+// The identity of the document's movement, as its declaration names it (Document_Id).
+std::string MovementKey(const DataLng& saleDocId) {
+    return DerivedRow::LeadingKey({std::to_string(static_cast<std::int32_t>(saleDocId))});
+}
+
+}  // namespace
+
+bool AdvMovementPosting::IsKeptByHand(CAbstractFormDoc* caller, const DataLng& saleDocId) {
+    SqlConnection* company = Company(caller);
+    if (saleDocId.IsEmpty() || !company) return false;
+    return DerivedRow::DeclaredFor(TAdvMaterialHead::GetStaticName())
+        .ActsOn(*company, MovementKey(saleDocId))
+        .Did(DerivedRow::Act::Kept);
+}
+
+void AdvMovementPosting::ForgetActs(CAbstractFormDoc* caller, const DataLng& saleDocId) {
+    SqlConnection* company = Company(caller);
+    if (saleDocId.IsEmpty() || !company) return;
+    DerivedRow::DeclaredFor(TAdvMaterialHead::GetStaticName())
+        .Forget(*company, {std::to_string(static_cast<std::int32_t>(saleDocId))});
+}
+
 long AdvMovementPosting::KeptByHand(CAbstractFormDoc* caller, const DataLng& saleDocId) {
-    if (saleDocId.IsEmpty()) return 0;
+    if (!IsKeptByHand(caller, saleDocId)) return 0;
     TAdvMaterialHead movement;
     SqlTable table(&movement, caller->GetReadOnlySqlSession());
     table.Open();
     table.Select(movement.Material_Id);
     table.AddFilterKey(movement.Document_Id, "P1", saleDocId);
-    table.AddFilterKey(movement.IsManual, "P2", DataBool(true));
-    table.AddSortColumn(movement.Material_Id);
+    table.AddSortColumn(movement.Material_Id, true);
     table.Query();
     return table.IsEOF() ? 0 : static_cast<std::int32_t>(movement.Material_Id);
 }
 
 long AdvMovementPosting::Post() {
     if (!m_bStored) return 0;
+    // Made from the document, the movement is the program's again.
+    ForgetActs(m_pCaller, m_SaleDocId);
     const std::vector<long> movements = Movements();
     for (size_t i = 1; i < movements.size(); ++i)
         if (!DeleteMovement(movements[i])) return 0;
@@ -128,9 +160,8 @@ bool AdvMovementPosting::Remove() {
 }
 
 bool AdvMovementPosting::Keep(long kept) {
-    const std::vector<long> byHand = Movements(true);
     for (const long id : Movements()) {
-        if (std::find(byHand.begin(), byHand.end(), id) != byHand.end()) continue;
+        if (id == kept) continue;
         if (!DeleteMovement(id)) return false;
     }
     return MarkLink(kept, true);

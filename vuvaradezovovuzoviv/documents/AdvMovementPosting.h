@@ -14,6 +14,7 @@
 #include "vuvaradezovovuzoviv/dbl/TAdvertisingItems.h"
 
 class CAbstractFormDoc;
+class SqlConnection;
 
 namespace pactforms {
 
@@ -25,12 +26,18 @@ public:
     bool IsStored() const { return m_bStored; }
     // A stored line makes a movement (MakesMovement).
     bool IsAdvertising() const;
-    // The movements that name the document (those kept by hand alone: `byHand`), oldest first.
-    std::vector<long> Movements(bool byHand = false) const;
-    // The movement naming the document that a person keeps by hand (saved in its own window,
-    // which records it on the movement as it is saved); 0 when none is.
+    // The movements that name the document, oldest first.
+    std::vector<long> Movements() const;
+    // The movement naming the document that a person keeps by hand: saved in its own window,
+    // whose save records the act on the document's movement (DerivedRow, TB_PersonActs); the
+    // latest made when an older release left several. 0 when nobody keeps it.
     long KeptByHand() const { return KeptByHand(m_pCaller, m_SaleDocId); }
     static long KeptByHand(CAbstractFormDoc* caller, const DataLng& saleDocId);
+    // Whether a person keeps the movement of the document by hand, as recorded.
+    static bool IsKeptByHand(CAbstractFormDoc* caller, const DataLng& saleDocId);
+    // The record of what people did on the document's movement goes: the movement is the
+    // program's again (made again as asked, or gone with its document).
+    static void ForgetActs(CAbstractFormDoc* caller, const DataLng& saleDocId);
     // Makes the document's movement, or makes again the one it has (header and lines) from the
     // document as stored, and marks the document's link row. A further movement naming the
     // document goes. What it makes is the program's, a movement kept by hand made again too.
@@ -40,7 +47,7 @@ public:
     // names them.
     bool Remove();
     // The movement `kept` by hand stays the document's: a further movement naming the document
-    // that nobody keeps by hand goes, and the link row names `kept`.
+    // goes, and the link row names `kept`.
     bool Keep(long kept);
 
 private:
@@ -51,6 +58,7 @@ private:
     void Read();
     bool DeleteMovement(long materialId);
     bool MarkLink(long materialId, bool byHand = false);
+    static SqlConnection* Company(CAbstractFormDoc* caller);
 
     CAbstractFormDoc* m_pCaller;
     DataLng m_SaleDocId;

@@ -17,7 +17,10 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CTbCommandManager.h"
+#include "tboledb/DerivedRow.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
+#include "tboledb/SqlSession.h"
 #include "tboledb/SqlTable.h"
 #include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
@@ -26,6 +29,7 @@
 #include "vuvaradezovovuzoviv/dbl/TUAdvDocument.h"
 #include "vuvaradezovovuzoviv/documents/AdvAccrual.h"
 #include "vuvaradezovovuzoviv/documents/AdvMovementFill.h"
+#include "vuvaradezovovuzoviv/documents/AdvMovementPosting.h"
 #include "vuvaradezovovuzoviv/documents/PactFormsIds.h"
 
 namespace pactforms {
@@ -111,19 +115,46 @@ bool DMaterialePubblicitario::OnPrepareAuxData() {
     m_pHKLSalesPeople->FindRecord(&header->Salesperson);
     SetSelHotLink(header->DocType);
     ReattachHotLink(*header);
-    if ((mode == NEW || mode == EDIT) && !IsInUnattendedMode()) header->IsManual = true;
     return true;
 }
 
 bool DMaterialePubblicitario::OnOkTransaction() {
     TAdvMaterialHead* header = GetHeader();
     if (!header) return true;
-    // Saved in its window, the movement is kept by hand from then on, however its edit began.
+    // Saved in its window, the movement is kept by hand from then on, however its edit began:
+    // the act is recorded in this save's transaction, and the marks follow the record.
     const int mode = GetFormMode();
     const bool byHand = (mode == NEW || mode == EDIT) && !IsInUnattendedMode();
-    if (byHand) header->IsManual = true;
     if (!IsOnlyMovementOfItsDocument(*header)) return false;
-    return !byHand || RecordKeptByHand(*header);
+    if (!byHand) return true;
+    RecordPersonsActs(*header);
+    // A movement that names no document is the person's alone.
+    header->IsManual = header->Document_Id.IsEmpty() ||
+                       AdvMovementPosting::IsKeptByHand(this, header->Document_Id);
+    return RecordKeptByHand(*header);
+}
+
+void DMaterialePubblicitario::RecordPersonsActs(const TAdvMaterialHead& header) {
+    SqlSession* session = GetUpdatableSqlSession();
+    SqlConnection* company = session ? session->GetSqlConnection() : nullptr;
+    if (!company) return;
+    DBTMaterialePubblicitario* master = GetDBTMaterialePubblicitario();
+    const SqlRecord* read = master && GetFormMode() == EDIT ? master->GetOldRecord() : nullptr;
+    std::vector<const SqlRecord*> before;
+    if (read) before.push_back(read);
+    DerivedRow::DeclaredFor(TAdvMaterialHead::GetStaticName())
+        .RecordSave(*company, before, {&header});
+}
+
+bool DMaterialePubblicitario::HasOtherMovement(const TAdvMaterialHead& header) {
+    TAdvMaterialHead other;
+    SqlTable table(&other, GetUpdatableSqlSession());
+    table.Open();
+    table.Select(other.Material_Id);
+    table.AddFilterKey(other.Document_Id, "P1", header.Document_Id);
+    table.AddFilterKey(other.Material_Id, "P2", header.Material_Id, "<>");
+    table.Query();
+    return !table.IsEOF();
 }
 
 bool DMaterialePubblicitario::IsOnlyMovementOfItsDocument(const TAdvMaterialHead& header) {
@@ -150,6 +181,9 @@ bool DMaterialePubblicitario::IsOnlyMovementOfItsDocument(const TAdvMaterialHead
 bool DMaterialePubblicitario::OnOkDelete() {
     const TAdvMaterialHead* header = GetHeader();
     if (!header || header->Document_Id.IsEmpty()) return true;
+    // The document's last movement gone, what people did on it goes too: the document's next
+    // save makes it again as the program's.
+    if (!HasOtherMovement(*header)) AdvMovementPosting::ForgetActs(this, header->Document_Id);
     pacttables::TUAdvDocument links(this);
     if (links.FindRecord(header->Document_Id, true) != TableReader::FOUND) return true;
     pacttables::TAdvDocument* link = links.GetRecord();
@@ -185,7 +219,7 @@ bool DMaterialePubblicitario::RecordKeptByHand(const TAdvMaterialHead& header) {
     pacttables::TUAdvDocument links(this);
     if (links.FindRecord(header.Document_Id, true) != TableReader::FOUND) return true;
     pacttables::TAdvDocument* named = links.GetRecord();
-    named->IsManual = true;
+    named->IsManual = header.IsManual;
     named->IsExecuted = true;
     named->Material_Id = header.Material_Id;
     named->MaterialDate = header.DocDate;

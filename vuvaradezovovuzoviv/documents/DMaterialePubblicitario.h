@@ -80,7 +80,12 @@ private:
     long NextMaterialId();
     double BaseQuantity(const pacttables::TAdvMaterialDetail& line);
     bool IsOnlyMovementOfItsDocument(const pacttables::TAdvMaterialHead& header);
-    // A person keeps the movement by hand from the save that stores it in its window on.
+    // Whether another movement names the movement's document.
+    bool HasOtherMovement(const pacttables::TAdvMaterialHead& header);
+    // What the person did in this save of the window (DerivedRow): the movement kept by hand,
+    // its typed columns.
+    void RecordPersonsActs(const pacttables::TAdvMaterialHead& header);
+    // The link rows follow the record: the document named has its movement, kept by hand.
     bool RecordKeptByHand(const pacttables::TAdvMaterialHead& header);
     static void FreeLink(pacttables::TAdvDocument& link);
 

@@ -131,6 +131,8 @@ const char* DerivedRow::NameOf(Act act) {
             return "cancelled";
         case Act::Returned:
             return "returned";
+        case Act::Kept:
+            return "kept";
     }
     return "";
 }
@@ -181,6 +183,15 @@ void DerivedRow::RecordSave(SqlConnection& company, const std::vector<const SqlR
             continue;
         }
         const SqlRecord& now = *found->second;
+        // A row kept by hand that names another source now: its acts go with it.
+        if (Allows(Act::Kept)) {
+            const std::string moved = KeyOf(now);
+            if (moved.empty() && HasActsTable(company))
+                company.Execute(std::string("DELETE FROM ") + kActsTable +
+                                    " WHERE \"TableName\" = ? AND \"RowKey\" = ?",
+                                {table, key});
+            Move(company, key, moved);
+        }
         auto changed = [&](const std::string& column) {
             const DataObj* was = read->GetDataObjFromColumnName(column);
             const DataObj* is = now.GetDataObjFromColumnName(column);
@@ -191,6 +202,14 @@ void DerivedRow::RecordSave(SqlConnection& company, const std::vector<const SqlR
         for (const auto& [act, column] : acts)
             if (!column.empty() && changed(column)) Record(company, key, act, column);
     }
+    if (!Allows(Act::Kept)) return;
+    for (const SqlRecord* row : after) Record(company, KeyOf(*row), Act::Kept);
+}
+
+bool DerivedRow::Allows(Act act) const {
+    for (const auto& [a, column] : acts)
+        if (a == act) return true;
+    return false;
 }
 
 DerivedRow::Acts DerivedRow::ActsOn(SqlConnection& company, const std::string& key) const {
@@ -202,7 +221,7 @@ DerivedRow::Acts DerivedRow::ActsOn(SqlConnection& company, const std::string& k
     for (const auto& row : rows) {
         const std::string name = std::get<std::string>(row[0]);
         for (const Act act :
-             {Act::Typed, Act::Deleted, Act::Retyped, Act::Cancelled, Act::Returned})
+             {Act::Typed, Act::Deleted, Act::Retyped, Act::Cancelled, Act::Returned, Act::Kept})
             if (name == NameOf(act)) acts.done.emplace(act, std::get<std::string>(row[1]));
     }
     return acts;

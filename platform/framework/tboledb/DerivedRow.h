@@ -44,8 +44,10 @@ struct DerivedRow {
     enum class Gone { Kept, Refused };
     // What a person may do on a derived row. Typed: set a typed column (the column is
     // recorded); Deleted: took the row away; Retyped: changed the row's kind (its `column`);
-    // Cancelled, Returned: set the flag `column` that says so.
-    enum class Act { Typed, Deleted, Retyped, Cancelled, Returned };
+    // Cancelled, Returned: set the flag `column` that says so; Kept: saved the row in its own
+    // window, which makes it the person's whole (kept by hand: no later save of its document
+    // rebuilds it unasked; the table's `handMade` mark, where it has one, follows this record).
+    enum class Act { Typed, Deleted, Retyped, Cancelled, Returned, Kept };
 
     // The acts recorded on one row.
     struct Acts {
@@ -84,6 +86,8 @@ struct DerivedRow {
     DerivedRow& Does(Act act, std::string column = {});
     DerivedRow& Reads(std::vector<std::string> masters);
 
+    // Whether the declaration lets a person do `act` besides typing.
+    bool Allows(Act act) const;
     // Whether a person may set `column` (its case aside).
     bool IsTyped(const std::string& column) const;
     // Every act a person may do on the table's rows: Typed when a column may be typed.
@@ -94,7 +98,9 @@ struct DerivedRow {
     std::string KeyOf(const SqlRecord& row) const;
 
     // What a person did in the window's save: `before` the rows as read, `after` as saved
-    // (paired by `ownId`). Each act the declaration allows is recorded on the row's identity.
+    // (paired by `ownId`). Each act the declaration allows is recorded on the row's identity;
+    // Kept on every row saved, and a row saved under another identity than it was read with
+    // takes its acts along (Move).
     void RecordSave(SqlConnection& company, const std::vector<const SqlRecord*>& before,
                     const std::vector<const SqlRecord*>& after) const;
     void Record(SqlConnection& company, const std::string& key, Act act,

@@ -396,7 +396,6 @@ const std::vector<std::tuple<std::string, Act, std::string>>& ActsWalkedElsewher
     static const std::vector<std::tuple<std::string, Act, std::string>> elsewhere = {
         {"QV_Contracts", Act::Typed, "ContractOfALoanNote types every column"},
         {"QV_Contracts", Act::Returned, "ContractOfALoanNote returns the contract by hand"},
-        {"QV_AdvMaterial", Act::Typed, "AdvertisingMovementOfAnInvoice types its notes"},
     };
     return elsewhere;
 }
@@ -718,6 +717,111 @@ std::vector<ActCase> GridActsThenEvents() {
     return cases;
 }
 
+// The acts a person does on an invoice's advertising movement in its own window (kept by
+// hand: saved there as it stands; typed: its notes typed), walked against every later event of
+// the invoice: the movement stays as the person kept it, through the invoice's edits and the
+// generation batch alike.
+struct AdvWay {
+    Act act;
+    std::string json;
+};
+
+const std::vector<AdvWay>& AdvWays() {
+    static const std::vector<AdvWay> ways = {
+        {Act::Kept, R"({"header": {}})"},
+        {Act::Typed, R"({"header": {"QV_AdvMaterial_Notes": "concordato"}})"},
+    };
+    return ways;
+}
+
+// An invoice of BAR01 of `signs` signs and `packs` of beer, dated `date` when given.
+std::string AdvInvoice(int signs, int packs, const std::string& date = {}) {
+    const std::string dated =
+        date.empty() ? "" : R"(, "ERP_SaleDoc_DocumentDate": ")" + date + "\"";
+    return R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01")" + dated + R"(}, "lines": [)" +
+           Sign(signs) + ", " + Beer(packs) + "]}";
+}
+
+struct AdvEvent {
+    std::string name;
+    std::string edit;
+    std::string b;
+    std::vector<Command> before = {};
+    std::vector<Command> between = {};
+    // The id B's movement takes: the batch run before B gives the earlier invoice's first.
+    int movementB = 1;
+    // What the movement kept by hand keeps that B, kept as entered, has otherwise.
+    std::vector<edit_roads::Allowed> kept = {};
+};
+
+// A movement kept by hand keeps what it was saved with.
+edit_roads::Allowed KeptWith(const char* table, const char* column) {
+    return {table, column, "a movement kept by hand keeps what it was saved with",
+            edit_roads::Compared::Change};
+}
+
+const std::vector<AdvEvent>& AdvEvents() {
+    static const std::vector<AdvEvent> events = {
+        {"InvoiceUnrelatedEdit", R"({"lines": [{"row": 2, "Packs": 5}]})", AdvInvoice(3, 5)},
+        {"InvoiceDateChanged",
+         R"({"header": {"ERP_SaleDoc_DocumentDate": "2026-03-05"}})",
+         AdvInvoice(3, 2, "2026-03-05"),
+         {},
+         {},
+         1,
+         {KeptWith("QV_AdvMaterial", "DocDate"), KeptWith("QV_AdvMaterialDetail", "DocDate"),
+          KeptWith("QV_AdvDocument", "MaterialDate")}},
+        // An earlier invoice saved without its movement gives the batch one to make.
+        {"GenerationBatchRun",
+         R"({"lines": [{"row": 2, "Packs": 5}]})",
+         AdvInvoice(3, 5),
+         {{std::string("doc ") + kInvoices,
+           R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}, "lines": [)" + Sign(1) +
+               R"(], "operations": {"AdvertisingMaterial": false}})"}},
+         {{"run Calicore.VuvaradEzovovuzoviv.BatchDocuments.GeneraMovimentiPubblicita",
+           R"({"header": {"StartDate": "2025-12-01", "Endingdate": "2026-03-31"}})"}},
+         2},
+        {"AdvertisingQuantityChanged",
+         R"({"lines": [{"row": 1, "Qty": 4}]})",
+         AdvInvoice(4, 2),
+         {},
+         {},
+         1,
+         {KeptWith("QV_AdvMaterialDetail", "Qty"), KeptWith("QV_AdvMaterialDetail", "TotDocument"),
+          KeptWith("QV_AdvMaterialDetail", "Matured")}},
+    };
+    return events;
+}
+
+std::vector<ActCase> AdvActsThenEvents() {
+    const std::string window =
+        "doc Calicore.VuvaradEzovovuzoviv.Documents.MaterialePubblicitario --key Material_Id=";
+    std::vector<ActCase> cases;
+    for (const AdvWay& way : AdvWays())
+        for (const AdvEvent& event : AdvEvents()) {
+            std::vector<edit_roads::Allowed> allowed = {
+                KeptWith("QV_AdvMaterial", "TotTaxableAmount"),
+                KeptWith("QV_AdvMaterial", "TotPayableAmount")};
+            allowed.insert(allowed.end(), event.kept.begin(), event.kept.end());
+            cases.push_back(
+                {{.name = std::string("adv_") + DerivedRow::NameOf(way.act) + "_" + event.name,
+                  .company = &Typed(),
+                  .before = event.before,
+                  .enter = std::string("doc ") + kInvoices,
+                  .document = kInvoices,
+                  .key = "SaleDocId",
+                  .a = AdvInvoice(3, 2),
+                  .edit = event.edit,
+                  .b = event.b,
+                  .after = {{window + "1", way.json}},
+                  .allowed = allowed,
+                  .between = event.between,
+                  .afterB = {{window + std::to_string(event.movementB), way.json}}},
+                 {}});
+        }
+    return cases;
+}
+
 TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
     for (const DerivedRow& row : Declared())
         for (const Act act : row.ActsAPersonMayDo()) {
@@ -728,6 +832,9 @@ TEST(TypedRowsWalk, EveryDeclaredActIsWalked) {
                 std::any_of(
                     GridWalks().begin(), GridWalks().end(),
                     [&](const GridWalk& g) { return g.table == row.table && g.act == act; }) ||
+                (row.table == "QV_AdvMaterial" &&
+                 std::any_of(AdvWays().begin(), AdvWays().end(),
+                             [&](const AdvWay& w) { return w.act == act; })) ||
                 std::any_of(ActsWalkedElsewhere().begin(), ActsWalkedElsewhere().end(),
                             [&](const auto& e) {
                                 return std::get<0>(e) == row.table && std::get<1>(e) == act;
@@ -821,6 +928,9 @@ INSTANTIATE_TEST_SUITE_P(ActsThenEvents, PersonsActsWalkTest, ::testing::ValuesI
                          [](const auto& info) { return info.param.change.name; });
 INSTANTIATE_TEST_SUITE_P(GridActsThenEvents, PersonsActsWalkTest,
                          ::testing::ValuesIn(GridActsThenEvents()),
+                         [](const auto& info) { return info.param.change.name; });
+INSTANTIATE_TEST_SUITE_P(AdvActsThenEvents, PersonsActsWalkTest,
+                         ::testing::ValuesIn(AdvActsThenEvents()),
                          [](const auto& info) { return info.param.change.name; });
 
 // A contract returned by hand keeps its return through a return document of one of its goods

@@ -289,6 +289,58 @@ TEST_F(LoanRebuildProgramTest, ContractsAreMadeAgainAndKeepTheirReturns) {
     EXPECT_EQ(contracts(), made);
 }
 
+// The plants a run signed for a delivery to branch 02 are left when the delivery moves to the
+// customer without branch: the next run takes them away, as a company that entered the moved
+// delivery afresh has none, unless a person put something of their own there.
+TEST_F(LoanRebuildProgramTest, PlantsSignedAtABranchTheDeliveryLeftGoUnlessAPersonActedThere) {
+    const std::string plants =
+        "Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=C00102";
+    struct Case {
+        const char* name;
+        std::string acted;
+        Rows left;
+    };
+    const std::vector<Case> cases = {
+        {"nobody acted", "", {{"C001", "Ultimo movimento: M1"}}},
+        {"notes typed",
+         R"({"header": {"QV_BranchPlants_Notes": "bancone"}})",
+         {{"C001", "Ultimo movimento: M1"}, {"C00102", "bancone"}}},
+        {"closing period",
+         R"({"grid": "SediRizezudu", "lines": [{"DaGiorno": "2026-04-01",
+             "AGiorno": "2026-04-30"}]})",
+         {{"C001", "Ultimo movimento: M1"}, {"C00102", "Ultimo movimento: M1"}}},
+    };
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    const fs::path empty = folder / "empty.db";
+    fs::copy_file(Db(), empty);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::copy_file(empty, Db(), fs::copy_options::overwrite_existing);
+        ProgramRun run = Doc("ERP.Inventory.Documents.InventoryEntries", R"({
+            "header": {"ERP_InventoryEntries_Reason": "CONS", "ERP_InventoryEntries_CustSupp": "C001",
+                       "ERP_InventoryEntries_DocNo": "M1",
+                       "QV_FreeLoanMovBranch_MovimenBranch": "02"},
+            "lines": [{"Item": "FRIGO", "Qty": 1}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Run(R"({"header": {"Movements": true}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        if (!c.acted.empty()) {
+            run = WithJson("doc", plants, c.acted);
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
+        run = WithJson("doc", "ERP.Inventory.Documents.InventoryEntries --key EntryId=1",
+                       R"({"header": {"QV_FreeLoanMovBranch_MovimenBranch": ""}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Run(R"({"header": {"Movements": true}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Query("SELECT CustomerBranch, Notes FROM QV_BranchPlants ORDER BY "
+                        "CustomerBranch"),
+                  c.left);
+        EXPECT_EQ(Query("SELECT CustomerBranch, Item FROM QV_FreeLoanMoviments"),
+                  (Rows{{"C001", "FRIGO"}}));
+    }
+}
+
 // Stop pressed while the old movements go, while the entries are read, and while the
 // movements are written again: the run stores nothing.
 TEST_F(LoanRebuildProgramTest, AStoppedRebuildStoresNothing) {

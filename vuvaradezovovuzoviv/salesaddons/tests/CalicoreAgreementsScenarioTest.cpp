@@ -558,8 +558,13 @@ TEST_F(CalicoreAgreementsScenarioTest, AnEditLeavesTheInvoiceOneMovement) {
     ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
         "lines": [{"Item": "FRIGO", "Qty": 35}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    // A second movement named after the invoice, kept by hand or not.
+    // A second movement named after the invoice, as an older release let the window make it;
+    // kept by hand when a person saved the invoice's movement in its window before.
     const auto second = [&](bool byHand) {
+        if (byHand) {
+            run = Doc(kMovementNs, R"({"header": {}})", "--key Material_Id=1");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
         run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Customer": "C001",
             "QV_AdvMaterial_DocDate": "2026-03-02"},
             "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})");
