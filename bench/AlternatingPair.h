@@ -8,9 +8,9 @@
 // waits for a core after every sleep: each commit's or file's sync, each thread joined. The side
 // that blocks more often then loses more wall time to the machine's queue than the other, and
 // the wall clock's ratio measures the queue and the disk of everyone else, not the product: the
-// customs export's year of twelve runs, which syncs two dozen times, waited some 160 ms for its
-// 37 ms of CPU. The CPU time counts all the process's own work, the kernel's writes included,
-// whoever else runs.
+// customs export's twelve monthly runs over a dozen lines, which sync two dozen times, waited
+// some 160 ms at a load of 45 beside their 37 ms of CPU. The CPU time counts all the process's own
+// work, the kernel's writes included, whoever else runs.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

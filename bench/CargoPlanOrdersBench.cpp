@@ -2,7 +2,7 @@
 // in one run: a generated month of 1 250 open sale orders with 10 000 goods lines and one of
 // 5 000 orders with 40 000 lines, over 500 customers (options with turn and distance, closing
 // days), 100 ship-to branches and 50 items weighed by their case unit, the two sides alternating
-// round by round. The run fails when a row differs, when the median of the rounds' ratios
+// round by round. The run fails when a row differs, when the median of the rounds' CPU ratios
 // passes three (wizard / SQL), or when its cost per line
 // at 40 000 lines passes 1.5 times its cost per line at 10 000.
 #include <benchmark/benchmark.h>
@@ -273,13 +273,18 @@ int main(int argc, char** argv) {
         const auto found = results.find(lines);
         if (found == results.end()) return 0;  // filtered out
         const PairResult& pair = found->second;
-        std::printf("%s lines: wizard %.1f ms, SQL %.1f ms, %.2fx (limit %.1fx)\n", lines.c_str(),
-                    pair.a * 1000, pair.b * 1000, pair.ratio, kSqlLimit);
-        ok = ok && pair.ratio <= kSqlLimit;
+        std::printf(
+            "%s lines: wizard %.1f ms, SQL %.1f ms, CPU %.1f / %.1f ms; %.2fx, CPU %.2fx (limit "
+            "%.1fx in CPU)\n",
+            lines.c_str(), pair.a * 1000, pair.b * 1000, pair.aCpu * 1000, pair.bCpu * 1000,
+            pair.ratio, pair.cpuRatio, kSqlLimit);
+        ok = ok && pair.cpuRatio <= kSqlLimit;
     }
     const double growth = (results["40000"].a / 40000) / (results["10000"].a / 10000);
-    std::printf("cost per line at 40000 / at 10000: %.2fx (limit %.1fx)\n", growth, kGrowthLimit);
-    ok = ok && growth <= kGrowthLimit;
+    const double cpuGrowth = (results["40000"].aCpu / 40000) / (results["10000"].aCpu / 10000);
+    std::printf("cost per line at 40000 / at 10000: %.2fx, CPU %.2fx (limit %.1fx in CPU)\n",
+                growth, cpuGrowth, kGrowthLimit);
+    ok = ok && cpuGrowth <= kGrowthLimit;
     AfxGetTbCmdManager()->CloseAllDocuments();
     return ok ? 0 : 1;
 }

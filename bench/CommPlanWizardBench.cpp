@@ -1,7 +1,7 @@
 // The commercial plan wizard's item list beside the same plan strings from hand-written SQL,
 // in one run: a supplier of 2 500 items and one of 10 000, each item with four commercial
 // discount lines in each of two years (20 000 and 80 000 plan lines), the two sides alternating
-// round by round. The run fails when a string differs, when the median of the rounds' ratios
+// round by round. The run fails when a string differs, when the median of the rounds' CPU ratios
 // passes three (wizard / SQL), or when its cost per plan line at 80 000 lines passes 1.5 times
 // its cost per plan line at 20 000.
 #include <benchmark/benchmark.h>
@@ -174,15 +174,19 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     for (const auto& [lines, pair] : results) {
-        std::printf("%d plan lines: wizard %.1f ms, SQL %.1f ms, %.2fx (limit %.1fx)\n", lines,
-                    pair.a * 1000, pair.b * 1000, pair.ratio, kSqlLimit);
-        ok = ok && pair.ratio <= kSqlLimit;
+        std::printf(
+            "%d plan lines: wizard %.1f ms, SQL %.1f ms, CPU %.1f / %.1f ms; %.2fx, CPU %.2fx "
+            "(limit %.1fx in CPU)\n",
+            lines, pair.a * 1000, pair.b * 1000, pair.aCpu * 1000, pair.bCpu * 1000, pair.ratio,
+            pair.cpuRatio, kSqlLimit);
+        ok = ok && pair.cpuRatio <= kSqlLimit;
     }
     if (results.count(20000) && results.count(80000)) {
         const double growth = (results[80000].a / 80000) / (results[20000].a / 20000);
-        std::printf("cost per line at 80000 / at 20000: %.2fx (limit %.1fx)\n", growth,
-                    kGrowthLimit);
-        ok = ok && growth <= kGrowthLimit;
+        const double cpuGrowth = (results[80000].aCpu / 80000) / (results[20000].aCpu / 20000);
+        std::printf("cost per line at 80000 / at 20000: %.2fx, CPU %.2fx (limit %.1fx in CPU)\n",
+                    growth, cpuGrowth, kGrowthLimit);
+        ok = ok && cpuGrowth <= kGrowthLimit;
     }
     AfxGetTbCmdManager()->CloseAllDocuments();
     return ok ? 0 : 1;

@@ -14,7 +14,7 @@
 // procedure opened, and in each run its transaction, its reads of the tables, its file written,
 // synced, noted and put in place), and on a busy machine some 200 ms on the wall clock, where
 // the SQL pass has no counterpart: that alone is over a third of the export's CPU at 10,000
-// lines, and five sixths of its wall time. What grows with the lines is held by the limit at
+// lines, and over two thirds of its wall time. What grows with the lines is held by the limit at
 // 50,000 and by the growth.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -5,7 +5,7 @@
 // no Calicore library at all, side by side in one run at 250 (four times over, as much work as
 // the larger) and 1,000 notes, the two sides and the two sizes alternating round by round on
 // fresh companies (only one set of libraries can be loaded at a
-// time). It prints the medians of the rounds' ratios and fails when the run with the hooks
+// time). It prints the medians of the rounds' CPU ratios and fails when the run with the hooks
 // costs more than three times the plain one, or when its time per note at 1,000 notes passes
 // 1.5 times that at 250.
 #include <benchmark/benchmark.h>
@@ -37,7 +37,8 @@ constexpr int kNotesPerCustomer = 10;
 constexpr int kContainers = 5;
 constexpr int kSmall = 250;
 constexpr int kLarge = 1000;
-constexpr int kRounds = 3;
+// Five rounds: the median of three is one round, which a burst of the machine's load moves.
+constexpr int kRounds = 5;
 constexpr long long kNoteType = 3407873;
 constexpr long long kInvoiceType = 3407874;
 

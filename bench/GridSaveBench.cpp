@@ -3,7 +3,7 @@
 // loaded, and with the libraries up to HubParts and a sales empties grid attached (the rows
 // rebuilt from the lines before the save, the delivery of the containers posted as an
 // inventory entry after it). The two sides alternate round by round; the run fails when the
-// median of the rounds' ratios passes two (grid / plain).
+// median of the rounds' CPU ratios passes two (grid / plain).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 // through the host document with no Calicore library loaded, and with the libraries up to
 // CratesStockHooks, whose hook gives every line the purchase price of its source line and has
 // it recalculated. The two sides alternate round by round; the run fails when the median of
-// the rounds' ratios passes three (valued / plain).
+// the rounds' CPU ratios passes three (valued / plain).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

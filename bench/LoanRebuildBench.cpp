@@ -3,7 +3,7 @@
 // over 100 customer branches, against the same deletion and insertion written by hand in SQL,
 // side by side in one run at 2,000 (five times over, as much work as the larger) and 10,000
 // entries, the two sides and the two sizes alternating round by round. It prints the medians of
-// the rounds' ratios and fails when
+// the rounds' CPU ratios and fails when
 // the rebuild costs more than three times the SQL, or when its time per entry at 10,000
 // entries passes 1.5 times that at 2,000.
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // hand-written SQL, in one run: 500 customers with four budget scopes each (all goods, an
 // item, a commodity category, a producer) over a generated fiscal year of 10 000 sales lines
 // and one of 40 000, with credit notes among the invoices, the two sides alternating round by
-// round. The run fails when a reached row differs, when the median of the rounds' ratios
+// round. The run fails when a reached row differs, when the median of the rounds' CPU ratios
 // passes three (computation / SQL), or when the computation's cost per line at 40 000 lines
 // passes 1.5 times its cost per line at 10 000.
 #include <benchmark/benchmark.h>
@@ -292,13 +292,18 @@ int main(int argc, char** argv) {
         const auto found = results.find(year.lines);
         if (found == results.end()) return 0;  // filtered out
         const PairResult& pair = found->second;
-        std::printf("%d lines: computation %.1f ms, SQL %.1f ms, %.2fx (limit %.1fx)\n", year.lines,
-                    pair.a * 1000, pair.b * 1000, pair.ratio, kSqlLimit);
-        ok = ok && pair.ratio <= kSqlLimit;
+        std::printf(
+            "%d lines: computation %.1f ms, SQL %.1f ms, CPU %.1f / %.1f ms; %.2fx, CPU %.2fx "
+            "(limit %.1fx in CPU)\n",
+            year.lines, pair.a * 1000, pair.b * 1000, pair.aCpu * 1000, pair.bCpu * 1000,
+            pair.ratio, pair.cpuRatio, kSqlLimit);
+        ok = ok && pair.cpuRatio <= kSqlLimit;
     }
     const double growth = (results[40000].a / 40000) / (results[10000].a / 10000);
-    std::printf("cost per line at 40000 / at 10000: %.2fx (limit %.1fx)\n", growth, kGrowthLimit);
-    ok = ok && growth <= kGrowthLimit;
+    const double cpuGrowth = (results[40000].aCpu / 40000) / (results[10000].aCpu / 10000);
+    std::printf("cost per line at 40000 / at 10000: %.2fx, CPU %.2fx (limit %.1fx in CPU)\n",
+                growth, cpuGrowth, kGrowthLimit);
+    ok = ok && cpuGrowth <= kGrowthLimit;
     AfxGetTbCmdManager()->CloseAllDocuments();
     return ok ? 0 : 1;
 }

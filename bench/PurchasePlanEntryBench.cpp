@@ -5,7 +5,7 @@
 // line's three strings read from its item's plan, its amounts on the net value, the
 // administrative total and the net costs at the save), once with the libraries up to the
 // purchase empties hooks only. Only one set of libraries can be loaded at a time, so each side
-// of a round runs on a fresh company of its own. The run fails when the median of the rounds'
+// of a round runs on a fresh company of its own. The run fails when the median of the rounds' CPU
 // ratios passes two (plan / plain).
 #include <benchmark/benchmark.h>
 

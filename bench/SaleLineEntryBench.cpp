@@ -4,7 +4,7 @@
 // line's case unit carries one of five crates, so every edit runs the empties grid's line
 // calculations), once with the host's sales library alone. Only one set of libraries can be
 // loaded at a time, so each side of a round runs on a fresh company of its own; the two sides
-// alternate round by round. The run fails when the median of the rounds' ratios (hooks / plain)
+// alternate round by round. The run fails when the median of the rounds' CPU ratios (hooks / plain)
 // passes two at 1,000 lines or three at 100, or when the hooks' time per line at 1,000 lines
 // passes 1.3 times that at 100: entering a line must cost the same however long the note
 // already is.
@@ -45,7 +45,9 @@ constexpr int kSmall = 100;
 constexpr int kLarge = 1000;
 constexpr int kContainers = 5;
 constexpr int kItems = 200;
-constexpr int kRounds = 5;
+// Seven rounds: the ratio at 1,000 lines sits near its limit, and a median of more rounds
+// moves less with the machine's load.
+constexpr int kRounds = 7;
 
 std::string Code(const char* prefix, int i) {
     char code[16];

@@ -2,7 +2,7 @@
 // hand-written SQL over the same tables, in one run: two generated fiscal years of bills of
 // lading over 400 items, 10 000 lines in 2025 and 40 000 in 2026, each item's last and
 // average cost, net and net-net, at each year's end, the two sides alternating round by round.
-// The run fails when a figure differs, when the median of the rounds' ratios passes three
+// The run fails when a figure differs, when the median of the rounds' CPU ratios passes three
 // (functions / SQL), or when their cost per line at
 // 40 000 lines passes 1.5 times their cost per line at 10 000.
 #include <benchmark/benchmark.h>
@@ -254,12 +254,17 @@ int main(int argc, char** argv) {
         const auto found = results.find(lines);
         if (found == results.end()) return 0;  // filtered out
         const PairResult& pair = found->second;
-        std::printf("%s lines: functions %.1f ms, SQL %.1f ms, %.2fx (limit %.1fx)\n",
-                    lines.c_str(), pair.a * 1000, pair.b * 1000, pair.ratio, kSqlLimit);
-        ok = ok && pair.ratio <= kSqlLimit;
+        std::printf(
+            "%s lines: functions %.1f ms, SQL %.1f ms, CPU %.1f / %.1f ms; %.2fx, CPU %.2fx (limit "
+            "%.1fx in CPU)\n",
+            lines.c_str(), pair.a * 1000, pair.b * 1000, pair.aCpu * 1000, pair.bCpu * 1000,
+            pair.ratio, pair.cpuRatio, kSqlLimit);
+        ok = ok && pair.cpuRatio <= kSqlLimit;
     }
     const double growth = (results["40000"].a / 40000) / (results["10000"].a / 10000);
-    std::printf("cost per line at 40000 / at 10000: %.2fx (limit %.1fx)\n", growth, kGrowthLimit);
-    ok = ok && growth <= kGrowthLimit;
+    const double cpuGrowth = (results["40000"].aCpu / 40000) / (results["10000"].aCpu / 10000);
+    std::printf("cost per line at 40000 / at 10000: %.2fx, CPU %.2fx (limit %.1fx in CPU)\n",
+                growth, cpuGrowth, kGrowthLimit);
+    ok = ok && cpuGrowth <= kGrowthLimit;
     return ok ? 0 : 1;
 }
