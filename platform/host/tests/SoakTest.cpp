@@ -76,12 +76,12 @@ using Json = nlohmann::ordered_json;
 //    at 0 where entering them afresh gives the cost of an earlier purchase invoice).
 //  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (the
 //    rebuild signs the plants it saves, "Ultimo movimento: …", and opens them for every entry of
-//    the branch; a signed header of a branch a note has left stays behind, empty, where the
-//    company built afresh has none).
+//    the branch; the plants it signed at a branch a note has left go at its next run when they
+//    hold nothing of a person's).
 const std::vector<std::string> kSwitchedKinds = {"ReasonCleared", "ParametersSwitched",
                                                  "DepositLines",  "PurchaseSupplierMoved",
                                                  "NextLastCost",  "LoanRebuild"};
-const std::vector<std::string> kOpenKinds = {"NextLastCost", "LoanRebuild"};
+const std::vector<std::string> kOpenKinds = {"NextLastCost"};
 
 bool IsOn(const char* kind) {
     if (!kind || std::find(kOpenKinds.begin(), kOpenKinds.end(), kind) == kOpenKinds.end())
