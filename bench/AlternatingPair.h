@@ -2,6 +2,15 @@
 // Sets the two sides of a benchmark against each other round by round: each round runs side A
 // and right after it side B, so that a change of the machine's load falls on both alike. The
 // rounds are then summed up by their medians, the ratio by the median of the rounds' ratios.
+//
+// A limit is checked on the ratio of the process's CPU time, the wall clock's shown beside it.
+// On a busy machine (a load of 10 to 50 on 8 cores, others building and testing) a process
+// waits for a core after every sleep: each commit's or file's sync, each thread joined. The side
+// that blocks more often then loses more wall time to the machine's queue than the other, and
+// the wall clock's ratio measures the queue and the disk of everyone else, not the product: the
+// customs export's year of twelve runs, which syncs two dozen times, waited some 160 ms for its
+// 37 ms of CPU. The CPU time counts all the process's own work, the kernel's writes included,
+// whoever else runs.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -22,8 +31,9 @@ struct PairResult {
     // The same in the process's CPU time, which leaves out the waits on the disk.
     double aCpu = 0, bCpu = 0, cpuRatio = 0;
     // Of the larger size measured by SizedRounds: the median of the rounds' growth of side A's
-    // time per unit from the smaller size; 0 when not measured so.
+    // time per unit from the smaller size, on the wall clock and in CPU; 0 when not measured so.
     double growth = 0;
+    double cpuGrowth = 0;
 };
 
 class AlternatingPair {
@@ -105,7 +115,7 @@ public:
     template <class Side>
     void Round(benchmark::State& state, Side&& side) {
         double roundTime = 0;
-        std::map<int, double> perUnit;
+        std::map<int, AlternatingPair::Times> perUnit;
         for (const int size : {m_nSmall, m_nLarge}) {
             AlternatingPair::Times a, b;
             const int repeats = Repeats(size);
@@ -118,16 +128,20 @@ public:
             roundTime += a.real + b.real;
             m_Pairs[size].Add({a.real / repeats, a.cpu / repeats},
                               {b.real / repeats, b.cpu / repeats});
-            perUnit[size] = a.real / repeats / size;
+            perUnit[size] = {a.real / repeats / size, a.cpu / repeats / size};
         }
         state.SetIterationTime(roundTime);
-        m_Growths.push_back(perUnit[m_nLarge] / perUnit[m_nSmall]);
+        m_Growths.push_back(perUnit[m_nLarge].real / perUnit[m_nSmall].real);
+        m_CpuGrowths.push_back(perUnit[m_nLarge].cpu / perUnit[m_nSmall].cpu);
     }
     // Each size's summed-up rounds, the larger's with the rounds' growth.
     std::map<int, PairResult> Results() const {
         std::map<int, PairResult> results;
         for (const auto& [size, pair] : m_Pairs) results[size] = pair.Result();
-        if (results.count(m_nLarge)) results[m_nLarge].growth = AlternatingPair::Median(m_Growths);
+        if (results.count(m_nLarge)) {
+            results[m_nLarge].growth = AlternatingPair::Median(m_Growths);
+            results[m_nLarge].cpuGrowth = AlternatingPair::Median(m_CpuGrowths);
+        }
         return results;
     }
 
@@ -135,7 +149,7 @@ private:
     int m_nSmall;
     int m_nLarge;
     std::map<int, AlternatingPair> m_Pairs;
-    std::vector<double> m_Growths;
+    std::vector<double> m_Growths, m_CpuGrowths;
 };
 
 // Registers a benchmark whose iterations are AlternatingPair rounds, timed by the rounds.
@@ -186,32 +200,36 @@ inline bool RunRegisteredRounds(int& argc, char** argv) {
 }
 
 // Prints side A's ratio to side B at each size measured, and the growth of A's time per unit
-// from the smaller size to the larger; true when a ratio passes its size's limit (one not above
-// 0 shows the ratio alone) or the growth passes `growthLimit`. Sizes filtered out of the run
-// are left out.
+// from the smaller size to the larger, each on the wall clock and in CPU; true when a CPU ratio
+// passes its size's limit (one not above 0 shows the ratios alone) or the CPU growth passes
+// `growthLimit`. Sizes filtered out of the run are left out.
 inline bool ReportSizes(const std::map<int, PairResult>& results, int small, int large,
                         const char* sizeText, const char* ratioText, const char* unitText,
                         double smallLimit, double largeLimit, double growthLimit) {
     bool over = false;
-    std::map<int, double> perUnit;
+    std::map<int, AlternatingPair::Times> perUnit;
     for (const int size : {small, large}) {
         const auto found = results.find(size);
         if (found == results.end()) continue;
         const PairResult& pair = found->second;
         const double limit = size == small ? smallLimit : largeLimit;
-        std::printf("%s %d %s: %.2fx, CPU %.2fx", sizeText, size, ratioText, pair.ratio,
-                    pair.cpuRatio);
-        if (limit > 0) std::printf(" (limit %.1fx)", limit);
+        std::printf("%s %d %s: %.1f / %.1f ms, CPU %.1f / %.1f ms; %.2fx, CPU %.2fx", sizeText,
+                    size, ratioText, pair.a * 1000, pair.b * 1000, pair.aCpu * 1000,
+                    pair.bCpu * 1000, pair.ratio, pair.cpuRatio);
+        if (limit > 0) std::printf(" (limit %.1fx in CPU)", limit);
         std::printf("\n");
-        over = over || (limit > 0 && pair.ratio > limit);
-        perUnit[size] = pair.a / size;
+        over = over || (limit > 0 && pair.cpuRatio > limit);
+        perUnit[size] = {pair.a / size, pair.aCpu / size};
     }
     if (perUnit.size() == 2) {
-        const double measured = results.at(large).growth;
-        const double growth = measured > 0 ? measured : perUnit[large] / perUnit[small];
-        std::printf("Time per %s, %d / %d: %.2fx (limit %.1fx)\n", unitText, large, small, growth,
-                    growthLimit);
-        over = over || growth > growthLimit;
+        const PairResult& measured = results.at(large);
+        const double growth =
+            measured.growth > 0 ? measured.growth : perUnit[large].real / perUnit[small].real;
+        const double cpuGrowth =
+            measured.cpuGrowth > 0 ? measured.cpuGrowth : perUnit[large].cpu / perUnit[small].cpu;
+        std::printf("Time per %s, %d / %d: %.2fx, CPU %.2fx (limit %.1fx in CPU)\n", unitText,
+                    large, small, growth, cpuGrowth, growthLimit);
+        over = over || cpuGrowth > growthLimit;
     }
     std::fflush(stdout);
     return over;
@@ -276,10 +294,14 @@ void RegisterSizedRounds(const std::string& name, int rounds, int small, int lar
         rounds);
 }
 
-// Prints side A's ratio to side B against `limit`; the program's exit code: 1 when the ratio
-// passes the limit, 0 otherwise or when the benchmark was filtered out of the run.
+// Prints side A's ratio to side B, on the wall clock and in CPU, against `limit`; the program's
+// exit code: 1 when the CPU ratio passes the limit, 0 otherwise or when the benchmark was
+// filtered out of the run.
 inline int ReportRatio(const PairResult& result, const char* ratioText, double limit) {
     if (result.ratio == 0) return 0;
-    std::printf("%s: %.2fx (limit %.1fx)\n", ratioText, result.ratio, limit);
-    return result.ratio <= limit ? 0 : 1;
+    std::printf("%s: %.1f / %.1f ms, CPU %.1f / %.1f ms; %.2fx, CPU %.2fx (limit %.1fx in CPU)\n",
+                ratioText, result.a * 1000, result.b * 1000, result.aCpu * 1000, result.bCpu * 1000,
+                result.ratio, result.cpuRatio, limit);
+    std::fflush(stdout);
+    return result.cpuRatio <= limit ? 0 : 1;
 }

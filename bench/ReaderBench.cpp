@@ -1,7 +1,8 @@
 // What a reader and an updater cost over the same work written on raw sqlite3 statements.
 // Each pair runs on a fresh company database of its own, the two sides alternating round by
-// round; the summary at the end gives the median of the rounds' platform time over raw time,
-// and the run fails when one passes 1.2.
+// round; the summary at the end gives the median of the rounds' platform time over raw time, on
+// the wall clock and in CPU, and the run fails when one passes 1.2 in CPU (the wall clock's
+// ratio on a busy machine measures the machine's queue too: see AlternatingPair.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -230,20 +231,20 @@ void Insert(benchmark::State& state) {
     Results()["Insert10k"] = rounds.Result();
 }
 
-// Prints each pair's ratios; true when one passes the limit. The CPU ratio, shown beside,
-// leaves out the waits on the disk, which are the same on both sides.
+// Prints each pair's ratios; true when one passes the limit in CPU, which leaves out the waits
+// for the disk and for a core.
 bool PrintRatios(const std::vector<std::string>& pairs) {
     constexpr double kTarget = 1.2;
     bool over = false;
-    std::printf("\n%-10s %12s %12s %10s %10s   (target: platform / raw <= %.2f)\n", "",
+    std::printf("\n%-10s %12s %12s %10s %10s   (target: platform / raw <= %.2f in CPU)\n", "",
                 "platform ms", "raw ms", "real", "cpu", kTarget);
     for (const std::string& pair : pairs) {
         const auto found = Results().find(pair);
         if (found == Results().end()) continue;
         const PairResult& r = found->second;
         std::printf("%-10s %12.2f %12.2f %9.2fx %9.2fx%s\n", pair.c_str(), r.a * 1000, r.b * 1000,
-                    r.ratio, r.cpuRatio, r.ratio > kTarget ? "   over target" : "");
-        over = over || r.ratio > kTarget;
+                    r.ratio, r.cpuRatio, r.cpuRatio > kTarget ? "   over target" : "");
+        over = over || r.cpuRatio > kTarget;
     }
     std::fflush(stdout);
     return over;

@@ -1,5 +1,6 @@
 #include "dezudareduvurodo/components/ItemMonthCosts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <stdexcept>
@@ -216,27 +217,47 @@ ItemMonthCosts::Latest ItemMonthCosts::LatestLines(const std::string& item, cons
         table.AddFilterParam(line.Supplier, "P4");
         table.SetParamValue("P4", DataStr(*supplier));
     }
-    // The latest by date first, and of one date the one entered last: the order a company
-    // that entered everything as it happened would have given them.
+    // The latest by date first, and of one date the line saved last: a save writes a document's
+    // lines anew, each with a row identity above every row stored, so a document changed after
+    // another of its date is the later one, as entering it then would have made it.
+    table.Select(line.DocumentDate);
     table.AddSortColumn(line.DocumentDate, true);
-    table.AddSortColumn(line.PurchaseDocId, true);
-    table.AddSortColumn(line.Line, true);
     erp::ConversionsUoM units;
     units.LoadProporzioni(DataStr(item));
+    struct Saved {
+        long long row;
+        long long document;
+        DataMon cost;
+    };
+    std::vector<Saved> day;
+    DataDate dayDate;
     long long lastDocument = 0;
-    // Walked without keeping the rows: only the first two that give costs are wanted.
+    // The lines of one date, the latest saved first, until two documents gave costs.
+    const auto takeDay = [&] {
+        std::sort(day.begin(), day.end(),
+                  [](const Saved& a, const Saved& b) { return a.row > b.row; });
+        for (const Saved& saved : day) {
+            if (latest.found == 1 && saved.document == lastDocument) continue;
+            (latest.found == 0 ? latest.last : latest.nextLast) = saved.cost;
+            lastDocument = saved.document;
+            if (++latest.found == 2) break;
+        }
+        day.clear();
+        return latest.found < 2;
+    };
+    // Walked without keeping the rows but those of one date: only the two latest that give
+    // costs are wanted.
     table.ForEachRow([&] {
         if (!GivesMonthCosts(line.DocumentType)) return true;
-        if (latest.found == 1 && static_cast<long long>(line.PurchaseDocId) == lastDocument)
-            return true;
-        const DataMon cost(PurchaseLineCost(*values, plan->CommDiscountAmount,
-                                            PurchaseLineCost::BaseUnits(units, line.UoM))
-                               .NetNet(PurchaseLineCost::Floor::WholeCost));
-        (latest.found == 0 ? latest.last : latest.nextLast) = cost;
-        lastDocument = static_cast<long long>(line.PurchaseDocId);
-        ++latest.found;
-        return latest.found < 2;
+        if (!day.empty() && !(line.DocumentDate == dayDate) && !takeDay()) return false;
+        dayDate = line.DocumentDate;
+        day.push_back({line.GetRowId(), static_cast<long long>(line.PurchaseDocId),
+                       DataMon(PurchaseLineCost(*values, plan->CommDiscountAmount,
+                                                PurchaseLineCost::BaseUnits(units, line.UoM))
+                                   .NetNet(PurchaseLineCost::Floor::WholeCost))});
+        return true;
     });
+    takeDay();
     table.Close();
     return latest;
 }

@@ -5,7 +5,8 @@
 //    first row of a year values the opening the closing gave it at the average the year before
 //    ended with, as the closing does;
 //  - the last and next to last net cost of the month's own purchases (bills, invoices, credit
-//    notes, the latest by date first), the row before's where the month has fewer than two;
+//    notes, the latest by date first and of one date the one saved last), the row before's
+//    where the month has fewer than two;
 //  - the average net cost of the year's bills up to the month's end over the opening, the row
 //    before's when there is nothing to average.
 // Whoever makes, reads or changes a row goes through here, so a row is never made empty where

@@ -4,12 +4,26 @@
 
 #include "dezudareduvurodo/components/ItemMonthCosts.h"
 #include "erp/inventory/BDInventoryClosing.h"
+#include "erp/inventory/YearOpening.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "tbges/CDiagnostic.h"
 
 namespace tradestockhooks {
 
 IMPLEMENT_DYNCREATE(CDInventoryClosing, CClientDoc)
+
+namespace {
+
+// Throws, with the reason, when a row cannot be written.
+void FollowOpening(CBaseDocument* document, const erp::TItemsFiscalData& opening) {
+    tradeparts::ItemMonthCosts(document).FollowFrom(opening.Item, opening.FiscalYear,
+                                                    opening.FiscalPeriod);
+}
+
+// While the library is loaded, an opening written again by a save is followed as the closing's.
+const erp::YearOpening::Following kFollowsSavedOpenings(&FollowOpening);
+
+}  // namespace
 
 bool CDInventoryClosing::OnAttachData() {
     m_pBatchDoc = dynamic_cast<erp::BDInventoryClosing*>(GetMasterDocument());
@@ -23,8 +37,7 @@ void CDInventoryClosing::OnDuringBatchExecute(SqlRecord* record) {
     // every month row of the new year made before the closing takes it; the writes join the
     // closing's transaction, so a closing that fails keeps none of them.
     try {
-        tradeparts::ItemMonthCosts(m_pBatchDoc)
-            .FollowFrom(written->Item, written->FiscalYear, written->FiscalPeriod);
+        FollowOpening(m_pBatchDoc, *written);
     } catch (const std::exception& e) {
         m_pBatchDoc->GetMessages()->Add(e.what(), CDiagnostic::TYPE_ERROR);
         m_pBatchDoc->StopBatch();

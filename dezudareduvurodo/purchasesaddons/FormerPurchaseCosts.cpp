@@ -22,6 +22,7 @@
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
+#include "tbgeneric/DataDate.h"
 #include "tbges/CompanyInfo.h"
 #include "tbges/DBTMaster.h"
 #include "tboledb/SqlTable.h"
@@ -153,7 +154,8 @@ void FormerPurchaseCosts::RecomputeLot(const Pair& kept) const {
     const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
     if (!costs || !plan || !values) return;
     // The lot is valued at its latest bill's line, as the bills entered in the order of their
-    // dates leave it; with no bill left, at nothing.
+    // dates leave it (of one date the line saved last: a save writes its lines anew, each with a
+    // row identity above every row stored); with no bill left, at nothing.
     SqlTable table(&line);
     table.Open(false, false, true);
     table.SelectAll();
@@ -164,21 +166,26 @@ void FormerPurchaseCosts::RecomputeLot(const Pair& kept) const {
     table.SetParamValue("P2", DataStr(lot));
     table.SetParamValue("P3", DataEnum(erp::enums::PurchaseDocBillOfLading));
     table.AddSortColumn(line.DocumentDate, true);
-    table.AddSortColumn(line.PurchaseDocId, true);
-    table.AddSortColumn(line.Line, true);
-    table.Query();
-    if (table.IsEOF()) {
-        costs->CostNet = DataMon();
-        costs->CostNetNet = DataMon();
-    } else {
-        erp::ConversionsUoM units;
-        units.LoadProporzioni(DataStr(item));
+    erp::ConversionsUoM units;
+    units.LoadProporzioni(DataStr(item));
+    costs->CostNet = DataMon();
+    costs->CostNetNet = DataMon();
+    bool found = false;
+    long long latestRow = 0;
+    DataDate latestDate;
+    table.ForEachRow([&] {
+        if (found && !(line.DocumentDate == latestDate)) return false;
+        if (found && line.GetRowId() < latestRow) return true;
+        found = true;
+        latestDate = line.DocumentDate;
+        latestRow = line.GetRowId();
         const tradeparts::PurchaseLineCost cost(
             *values, plan->CommDiscountAmount,
             tradeparts::PurchaseLineCost::BaseUnits(units, line.UoM));
         costs->CostNet = cost.Price();
         costs->CostNetNet = cost.NetNet(tradeparts::PurchaseLineCost::Floor::WholeCost);
-    }
+        return true;
+    });
     table.Close();
     if (!lots.UpdateRecord(false))
         throw std::runtime_error("I costi del lotto " + lot + " dell'articolo " + item +

@@ -11,6 +11,7 @@
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/CCurrencyDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/components/CDGrigliaVuoti.h"
 #include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridLine.h"
@@ -53,6 +54,15 @@ constexpr const char* kNoPacks =
 bool IsGoodsLine(const GridLine& line) {
     return static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods;
 }
+
+// A line made from another document's line (a note's on an invoice, an order's on its note):
+// it carries that line's excise.
+bool IsCarried(const GridLine& line) {
+    if (line.refDocId && !line.refDocId->IsEmpty()) return true;
+    const auto* sale = dynamic_cast<const erp::TSaleDocDetail*>(line.record);
+    return sale && !sale->SaleOrdId.IsEmpty();
+}
+
 }  // namespace
 
 GridLineCalculations::GridLineCalculations(CDGrigliaVuoti& grid, const GridLineKind& kind,
@@ -99,8 +109,7 @@ bool GridLineCalculations::LinesCountTheirPacks() const {
     const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
     for (int i = 0; lines && i < lines->GetSize(); ++i) {
         GridLine line;
-        if (m_Document.LineOf(lines->GetRow(i), line) && !CountsItsPacks(line, i + 1))
-            return false;
+        if (m_Document.LineOf(lines->GetRow(i), line) && !CountsItsPacks(line, i + 1)) return false;
     }
     return true;
 }
@@ -356,6 +365,22 @@ void GridLineCalculations::RicalcolaAccisa(bool fromSource) {
     }
 }
 
+void GridLineCalculations::ReloadItemExcise() {
+    DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    if (!lines) return;
+    // Read in the save's transaction, as the item stands now.
+    LineQuantities excise(m_Grid.GetServerDocument());
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        GridLine line;
+        if (!m_Document.LineOf(lines->GetRow(i), line) || !line.extras ||
+            !IsExciseLine(*line.lineType) || IsCarried(line))
+            continue;
+        const GridLineExtras& extras = *line.extras;
+        excise.LoadExcise(*line.item, *extras.inlandDuty, *extras.markState, *extras.conai,
+                          *extras.transport);
+    }
+}
+
 // Handlers.
 
 // The item's excise is loaded again by DoItem: loading it first only matters to a grid whose
@@ -389,7 +414,13 @@ void GridLineCalculations::OnQuantityChanged(bool typed) {
     WithTotalsOnce([&] {
         if (params->PalletManagement) DoQuantity(line);
         CalcolaQtaVuoti();
+        const int packs = WholePacks(*line.packs);
         DoUnitValue(line, false);
+        // Counted by their pallet, the packs follow the quantity only in DoUnitValue: the
+        // pallets and the empties then count the new packs, whatever unit the quantity is in.
+        if (WholePacks(*line.packs) == packs) return;
+        if (params->PalletManagement) DoQuantity(line);
+        CalcolaQtaVuoti();
     });
     if (typed) WarnOfTypedQuantityReplaced(m_Grid.GetServerDocument(), line, typedQty);
 }

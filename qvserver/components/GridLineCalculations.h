@@ -65,6 +65,10 @@ public:
     // Every line's values and excise again; with `fromSource` the lines first take the excise
     // of the lines they were made from.
     void RicalcolaAccisa(bool fromSource);
+    // Every line the program gave its item's excise takes it again as a line entered now would,
+    // the item's as it stands (nothing without excise data): a save leaves the document as
+    // entering it then would. A line carried from another document keeps what it carried.
+    void ReloadItemExcise();
     // The document's totals again; within an edit's handler, once as the handler ends.
     void RefreshTotals();
 

@@ -157,6 +157,7 @@ bool SalesGridSave::OnBeforeOkTransaction() {
     if (!params || !m_Grid.GetHeader()) return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
     if (!LinesInRange() || !PacksInRange() || !m_Grid.m_Lines.LinesCountTheirPacks()) return false;
     if (m_Grid.m_nFromFulfilment) RefreshFromFulfilment();
+    m_Grid.m_Lines.ReloadItemExcise();
     m_Grid.RicalcolaAccisa(0);
     if (const CDocInvocationInfo* invocation = m_Grid.m_pServerDocument->GetDocInvocationInfo())
         m_Grid.m_pCallerDoc = invocation->GetCallerDocument();

@@ -51,6 +51,7 @@ public:
     void RicalcolaAccisa(int copyFromReference) {
         m_Shared.RicalcolaAccisa(copyFromReference != 0);
     }
+    void ReloadItemExcise() { m_Shared.ReloadItemExcise(); }
     void ReCalculateLine();
     void DoEntryReasonHeadData(const erp::TInventoryReasons* reason);
     void ApplyHeaderReason();

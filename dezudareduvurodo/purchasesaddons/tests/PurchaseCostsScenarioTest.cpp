@@ -240,4 +240,26 @@ TEST_F(PurchaseCostsScenarioTest, APurchaseDeletedOrMovedGivesBackTheCostsItWrot
     }
 }
 
+// Two bills of one date: the one saved last gives the latest costs, as entering them in that
+// order would. A bill of 2 cases (1.572 a bottle) and then one of 24 bottles at 1.50 (2.013) on
+// 10 March leave the second the last; the first changed to 3 cases is saved after it, and is
+// the last then: of the month's row, S2's cost and the lot's, whatever the bills' numbers.
+TEST_F(PurchaseCostsScenarioTest, OfOneDateTheBillSavedLastGivesTheLatestCosts) {
+    m_bLots = true;
+    ASSERT_NO_FATAL_FAILURE(
+        Step(std::string("doc ") + kBills, Bill("S2", "2026-03-10", "CS", 2, 12.0)));
+    const std::string first = LastBill();
+    ASSERT_NO_FATAL_FAILURE(
+        Step(std::string("doc ") + kBills, Bill("S2", "2026-03-10", "BT", 24, 1.5)));
+    ASSERT_EQ(
+        Costs(),
+        (CostRows{{3LL, 2.013, 1.572, 1.7925}, {"S2", 2.013}, {"S3", 0.0}, {"L1", 2.04, 2.013}}));
+    // The average of both: (56.59 + 48.31) / 60 bottles.
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kBills + " --key PurchaseDocId=" + first,
+                                 R"({"lines": [{"row": 1, "Qty": 3}]})"));
+    EXPECT_EQ(
+        Costs(),
+        (CostRows{{3LL, 1.572, 2.013, 1.748333}, {"S2", 1.572}, {"S3", 0.0}, {"L1", 1.59, 1.572}}));
+}
+
 }  // namespace

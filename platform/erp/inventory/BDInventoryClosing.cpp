@@ -1,10 +1,9 @@
 #include "erp/inventory/BDInventoryClosing.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "erp/inventory/CItemValuation.h"
+#include "erp/inventory/YearOpening.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TUItemsFiscalData.h"
 #include "tbgenlib/ParsedControls.h"
@@ -21,9 +20,6 @@ IMPLEMENT_DYNCREATE(BDInventoryClosing, CAbstractFormDoc)
 IMPLEMENT_DYNCREATE(CInventoryClosingView, CMasterFormView)
 
 namespace {
-constexpr const char* kEveryStorage = "-";
-constexpr int kLastPeriod = 12;
-
 std::vector<DataStr> AllItems() {
     std::vector<DataStr> items;
     TItem item;
@@ -43,59 +39,10 @@ BDInventoryClosing::BDInventoryClosing() : m_pCurrent(std::make_unique<TItemsFis
     SetBatch();
 }
 
-double BDInventoryClosing::ClosingQty(const DataStr& item) const {
-    const CompanyInfo* info = AfxGetCompanyInfo();
-    const DataDate yearEnd = info->GetFiscalPeriodClosingDate(FiscalYear, kLastPeriod);
-    return CItemFiscalData::GetOnHandInDate(item, yearEnd, DataStr(kEveryStorage));
-}
-
-bool BDInventoryClosing::PrepareCurrent(const DataStr& item, double onHand) {
-    TItemsFiscalData& current = *m_pCurrent;
-    current.Init();
-    SqlTable table(&current);
-    table.Open(false, false, true);
-    table.SelectAll();
-    table.AddFilterParam(current.FiscalYear, "P1");
-    table.AddFilterParam(current.Item, "P2");
-    table.AddFilterParam(current.Storage, "P3");
-    table.AddSortColumn(current.FiscalPeriod, true);
-    table.SetParamValue("P1", FiscalYear);
-    table.SetParamValue("P2", item);
-    table.SetParamValue("P3", DataStr(kEveryStorage));
-    table.Query();
-    const bool found = !table.IsEOF();
-    table.Close();
-    if (!found) {
-        if (std::fabs(onHand) < DataQty::Epsilon) return false;
-        current.Init();
-    }
-    current.FiscalYear = FiscalYear + 1;
-    current.FiscalPeriod = 1;
-    current.Item = item;
-    current.Storage = kEveryStorage;
-    current.OpeningQty = onHand;
-    current.OpeningValue = std::round(onHand * current.LastCost * 100.0) / 100.0;
-    return true;
-}
-
 bool BDInventoryClosing::WriteOpening() {
-    const TItemsFiscalData& current = *m_pCurrent;
     TUItemsFiscalData updater(this);
-    if (updater.FindRecord(current.FiscalYear, current.FiscalPeriod, current.Item, current.Storage,
-                           true) == TableReader::NOT_FOUND) {
-        TItemsFiscalData* fresh = updater.GetRecord();
-        fresh->FiscalYear = current.FiscalYear;
-        fresh->FiscalPeriod = current.FiscalPeriod;
-        fresh->Item = current.Item;
-        fresh->Storage = current.Storage;
-    }
-    TItemsFiscalData* row = updater.GetRecord();
-    row->LastCost = current.LastCost;
-    row->StandardCost = current.StandardCost;
-    row->OpeningQty = current.OpeningQty;
-    row->OpeningValue = current.OpeningValue;
-    if (!updater.UpdateRecord()) return false;
-    OnDuringBatchExecute(row);
+    if (!YearOpening(this).Write(*m_pCurrent, updater)) return false;
+    OnDuringBatchExecute(updater.GetRecord());
     // A client document that could not carry its part stops the closing.
     return !IsBatchStopped();
 }
@@ -117,7 +64,7 @@ void BDInventoryClosing::OnBatchExecute() {
             done = false;
             break;
         }
-        if (!PrepareCurrent(item, ClosingQty(item))) continue;
+        if (!YearOpening::Prepare(item, FiscalYear, *m_pCurrent)) continue;
         if (!WriteOpening()) {
             done = false;
             break;
@@ -128,6 +75,8 @@ void BDInventoryClosing::OnBatchExecute() {
                             "Nessun articolo da chiudere nell'esercizio " +
                                 std::to_string(static_cast<int>(FiscalYear))))
         return;
+    // From now on the next year's openings follow every save that moves this year's stock.
+    if (done) YearOpening(this).MarkClosed(FiscalYear);
     if (done && transaction.Commit()) {
         GetMessages()->Add(std::to_string(m_nClosed) + " articoli chiusi nell'esercizio " +
                                std::to_string(static_cast<int>(FiscalYear)),

@@ -2,10 +2,11 @@
 // The inventory closing ("ERP.Inventory.BatchDocuments.InventoryClosing"): carries each item's
 // quantity on hand at the end of a fiscal year into the next year's fiscal data (period 1,
 // every storage) as its opening quantity, valued at the year's last cost, with the year's
-// costs. The run is one transaction. Each row written goes to the client documents
-// (OnDuringBatchExecute); while it does, the current fiscal-data record is the row as the
-// closing carries it: the closed year's last row (its extra columns too) with the new year's
-// keys and opening.
+// costs (YearOpening), and records the year as closed: from then on a save that moves the
+// year's stock writes the openings again itself. The run is one transaction. Each row written goes
+// to the client documents (OnDuringBatchExecute); while it does, the current fiscal-data record is
+// the row as the closing carries it: the closed year's last row (its extra columns too) with the
+// new year's keys and opening.
 #include <memory>
 
 #include "erp/items/TItemsFiscalData.h"
@@ -39,12 +40,6 @@ protected:
     void OnBatchExecute() override;
 
 private:
-    // The item's quantity on hand at the end of the year, as the stock on hand counts it: every
-    // storage and every holder of it (a sale posts the storage under the customer).
-    double ClosingQty(const DataStr& item) const;
-    // Reads the year's last fiscal data of the item into the current record; false when the
-    // item has none and nothing on hand.
-    bool PrepareCurrent(const DataStr& item, double onHand);
     bool WriteOpening();
 
     std::unique_ptr<TItemsFiscalData> m_pCurrent;

@@ -14,6 +14,7 @@
 #include "erp/inventory/DLots.h"
 #include "erp/inventory/DLotsAddOnFly.h"
 #include "erp/inventory/HKLInventoryReasons.h"
+#include "erp/inventory/TInventoryClosings.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
@@ -55,7 +56,7 @@ public:
                             CTBNamespace* library) override {
         const bool ok =
             RegisterHostTables<TInventoryEntries, TInventoryEntriesDetail, TInventoryReasons,
-                               TItemsStorageQty, TLots, TLotsStoragesQty>(
+                               TItemsStorageQty, TLots, TLotsStoragesQty, TInventoryClosings>(
                 connection, text, library, kinds::InventoryReferences(), kinds::InventoryRanges());
         // Stock, a customer's crates among it, is kept per fiscal period, each opening with the
         // balance the period before closes with (StockYears).

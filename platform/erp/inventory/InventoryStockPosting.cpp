@@ -6,6 +6,7 @@
 #include "erp/inventory/StockYears.h"
 #include "erp/inventory/TRItemsStorageQty.h"
 #include "erp/inventory/TUItemsStorageQty.h"
+#include "erp/inventory/YearOpening.h"
 #include "erp/items/ConversionsUoM.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/StrUtil.h"
@@ -28,7 +29,8 @@ InventoryStockPosting::InventoryStockPosting(CBaseDocument* document)
     : m_pConversions(std::make_unique<ConversionsUoM>(document)),
       m_pReader(std::make_unique<TRItemsStorageQty>(document)),
       m_pUpdater(std::make_unique<TUItemsStorageQty>(document)),
-      m_pYears(std::make_unique<StockYears>(document)) {}
+      m_pYears(std::make_unique<StockYears>(document)),
+      m_pOpening(std::make_unique<YearOpening>(document)) {}
 
 InventoryStockPosting::~InventoryStockPosting() = default;
 
@@ -88,12 +90,23 @@ void InventoryStockPosting::Move(const StockKey& key, bool delivered, double qua
             DataQty& moved = delivered ? row.DeliveredQty : row.ReturnedQty;
             moved = moved + quantity;
         }
-        m_pUpdater->UpdateRecord();
         carried = StockYears::BalanceOf(row);
+        Store(found);
     }
     // The years after it open with the balance this one closes with.
     for (const StockYears::LaterYear& later : m_pYears->YearsAfter(balanceKey, key.year))
         carried = CarryForward(balanceKey, later, balanceChange, carried);
+    // A closed year's change opens the years after it anew, as the closing run again would.
+    m_pOpening->Follow(key.item, key.year);
+}
+
+void InventoryStockPosting::Store(bool found) {
+    if (!StockYears::HoldsNothing(*m_pUpdater->GetRecord())) {
+        m_pUpdater->UpdateRecord();
+        return;
+    }
+    if (found && !m_pUpdater->DeleteRecord())
+        throw std::runtime_error("The stock row of a period that holds nothing was not removed");
 }
 
 double InventoryStockPosting::CarryForward(const TItemsStorageQty& key,
@@ -112,8 +125,8 @@ double InventoryStockPosting::CarryForward(const TItemsStorageQty& key,
             row.InventoryQty = row.InventoryQty + balanceChange;
             row.OpeningQty = row.OpeningQty + balanceChange;
         }
-        m_pUpdater->UpdateRecord();
         carried = StockYears::BalanceOf(row);
+        Store(found);
     }
     return carried;
 }

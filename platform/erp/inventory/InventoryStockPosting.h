@@ -13,6 +13,7 @@ namespace erp {
 class ConversionsUoM;
 class TRItemsStorageQty;
 class TUItemsStorageQty;
+class YearOpening;
 
 // Moves the item-storage quantities of inventory entry lines. Each phase of an entry that has
 // a storage moves the row of its storage and specificator ("-" for none) in the fiscal year
@@ -23,7 +24,8 @@ class TUItemsStorageQty;
 // delivered - returned) in their inventory and opening quantities, so each period's row
 // holds the balance reached and the quantity it opened with; the years after it open with the
 // balance its year closes with (StockYears), so a posting in a year already followed by
-// another carries its change into that one too. Writes join the document's transaction.
+// another carries its change into that one too, and the openings of the years after a closed
+// one follow (YearOpening). Writes join the document's transaction.
 class InventoryStockPosting {
 public:
     explicit InventoryStockPosting(CBaseDocument* document);
@@ -61,6 +63,9 @@ private:
     double CarryForward(const TItemsStorageQty& key, const StockYears::LaterYear& later,
                         double balanceChange, double carried);
     static TItemsStorageQty BalanceKey(const StockKey& key);
+    // Writes the updater's current row (`found`: stored before); one that holds nothing is
+    // removed, or never made (StockYears::HoldsNothing).
+    void Store(bool found);
     // The line's quantity in its item's base unit; as it is without a unit on either side.
     double BaseQuantity(const TInventoryEntriesDetail& line);
 
@@ -68,6 +73,7 @@ private:
     std::unique_ptr<TRItemsStorageQty> m_pReader;
     std::unique_ptr<TUItemsStorageQty> m_pUpdater;
     std::unique_ptr<StockYears> m_pYears;
+    std::unique_ptr<YearOpening> m_pOpening;
 };
 
 }  // namespace erp

@@ -41,6 +41,11 @@ double StockYears::BalanceOf(const TItemsStorageQty& row) {
     return row.InventoryQty + row.DeliveredQty - row.ReturnedQty;
 }
 
+bool StockYears::HoldsNothing(const TItemsStorageQty& row) {
+    return row.InventoryQty.IsEmpty() && row.DeliveredQty.IsEmpty() && row.ReturnedQty.IsEmpty() &&
+           row.AdjustmentQty.IsEmpty() && row.OpeningQty.IsEmpty();
+}
+
 void StockYears::StartRow(TItemsStorageQty& row, const TItemsStorageQty& key, int year, int period,
                           double opening) {
     row.FiscalYear = year;

@@ -49,6 +49,11 @@ public:
     static void StartRow(TItemsStorageQty& row, const TItemsStorageQty& key, int year, int period,
                          double opening);
     static double BalanceOf(const TItemsStorageQty& row);
+    // A row that neither opens with, moves nor holds anything: what entering the documents
+    // that moved its key afresh would never have made. No other table names a period's stock
+    // row, and every reading of a balance takes the latest row up to its period, whose balance
+    // such a row only repeats (0), so it goes instead of staying.
+    static bool HoldsNothing(const TItemsStorageQty& row);
 
 private:
     SqlSession* Session() const;

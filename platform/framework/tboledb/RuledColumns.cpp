@@ -95,21 +95,22 @@ void RuledColumns::Build(sqlite3* db, const SqlCatalog& catalog) {
     // transaction still has its rows checked.
     for (const auto& [table, columns] : read)
         m_Tables[table].everyChange = everyChange.count(table) > 0;
+    // The columns of the tables the rules read, one table at a time: a company's schema holds
+    // many more tables than its rules read, and this runs at the first transaction of each
+    // connection.
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "SELECT m.name, p.cid, p.name FROM sqlite_schema m, "
-                           "pragma_table_info(m.name) p WHERE m.type = 'table'",
-                           -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT cid, name FROM pragma_table_info(?1)", -1, &statement,
+                           nullptr) != SQLITE_OK)
         throw SqlException(sqlite3_errmsg(db), sqlite3_errcode(db));
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        const std::string table =
-            Lower(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        const auto rules = read.find(table);
-        if (rules == read.end()) continue;
+    for (const auto& [table, columns] : read) {
+        sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_STATIC);
         Table& entry = m_Tables[table];
-        const std::string column =
-            Lower(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)));
-        if (rules->second.count(column)) entry.columns.push_back(sqlite3_column_int(statement, 1));
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const std::string column =
+                Lower(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+            if (columns.count(column)) entry.columns.push_back(sqlite3_column_int(statement, 0));
+        }
+        sqlite3_reset(statement);
     }
     sqlite3_finalize(statement);
 }

@@ -1,9 +1,10 @@
 // Every table that keeps one row per period, walked from what the libraries declare (PeriodRow):
 // the same dated documents entered in order, entered late, changed and deleted in an earlier
 // period, moved across a month end and the year end, saved before the new year is opened, with
-// the period's closing run before and after the new year's documents, and with a kill at each
-// commit, must leave the declared table's rows, and what the readings answer, as entering
-// everything in order does. Each step is a run of the calicore program on a company seeded by
+// the period's closing run before and after the new year's documents, entered, changed, deleted
+// and moved once the period is closed (where what the closing carries follows such a change),
+// and with a kill at each commit, must leave the declared table's rows, and what the readings
+// answer, as entering everything in order does. Each step is a run of the calicore program on a company seeded by
 // "calicore demo --seed"; a declared table without a scenario below fails the walk.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,6 +60,14 @@ struct PeriodDocument {
     PeriodJson back;
 };
 
+// A run of the program that reads, on its working date: "call" or "show" and what follows it.
+// Compared whole, or only the named fields of its answer.
+struct PeriodReading {
+    std::string date;
+    std::vector<std::string> args;
+    std::vector<std::string> fields;
+};
+
 struct PeriodScenario {
     // The declared table the scenario walks.
     std::string table;
@@ -71,14 +80,18 @@ struct PeriodScenario {
     // Documents of the old year, then of the new, each in date order.
     std::vector<PeriodDocument> oldYear;
     std::vector<PeriodDocument> newYearDocuments;
-    // The run that closes the old year's period, made in the new year.
+    // The run that closes the old year's period, made in the new year, and whether what it
+    // carries follows a change of the old year made after it (else such a change wants the
+    // closing run again, and is walked before it).
     std::vector<PeriodStep> closing;
+    bool closingFollowed = false;
     // The scenario's rows of the table, and the columns compared beyond the declared ones.
     std::string rowsWhere;
     std::vector<std::string> figures;
-    // Readings compared: queries, and functions called by name (their answers).
+    // Readings compared: queries, and runs of the program (functions called by name, documents
+    // shown).
     std::vector<std::string> queries;
-    std::vector<std::vector<std::string>> calls;
+    std::vector<PeriodReading> readings;
 };
 
 PeriodJson SaleNote(const char* reason, int packs) {
@@ -134,6 +147,56 @@ std::vector<PeriodStep> StampRegisterMasters() {
     return steps;
 }
 
+PeriodStep Supplier() {
+    return {"2026-03-10",
+            {"doc", "ERP.CustomersSuppliers.Documents.Suppliers"},
+            {{"header", {{"ERP_CustSupp_CustSupp", "S2"}}}}};
+}
+
+// A bill of BIRRA66 from S2, who has no plan: a bottle's net net cost is its price. Changed to
+// another price and back.
+PeriodDocument BillDocument(const std::string& date, int bottles, double price, const char* lot) {
+    PeriodJson line = {{"Item", "BIRRA66"},
+                       {"UoM", "BT"},
+                       {"NrColliAuto", false},
+                       {"Qty", bottles},
+                       {"UnitValue", price}};
+    if (lot) line["Lot"] = lot;
+    return {date,
+            "ERP.Purchases.Documents.BillOfLading",
+            "ERP_PurchaseDoc",
+            "PurchaseDocId",
+            "ERP_PurchaseDoc_DocumentDate",
+            {{"header", {{"ERP_PurchaseDoc_Supplier", "S2"}, {"ERP_PurchaseDoc_Reason", "ACQ"}}},
+             {"lines", {line}}},
+            {{"lines", {{{"row", 1}, {"UnitValue", price + 0.5}}}}},
+            {{"lines", {{{"row", 1}, {"UnitValue", price}}}}}};
+}
+
+// 100 bottles at 0.80 on 5 October and 50 at 1.00 on 20 November (of the lots given), and,
+// with `sale`, 5 cases of 12 sold on 10 December: 90 on hand at the year's end.
+std::vector<PeriodDocument> CostDocuments(bool sale, const char* october, const char* november) {
+    std::vector<PeriodDocument> documents = {BillDocument("2026-10-05", 100, 0.8, october),
+                                             BillDocument("2026-11-20", 50, 1.0, november)};
+    if (sale) documents.push_back(CratesDocument("2026-12-10", kDeliveryNotes, "VEN", 5));
+    return documents;
+}
+
+// The net net cost functions called by name and the item's net-cost tab, on dates of months
+// with and without a row of their own.
+std::vector<PeriodReading> CostReadings() {
+    std::vector<PeriodReading> readings;
+    for (const char* date : {"2026-12-15", "2027-01-15", "2027-03-15"}) {
+        for (const char* function :
+             {"__CommercialPlan_CalculateLastCost", "__CommercialPlan_CalculateAverageCost"})
+            readings.push_back({date, {"call", function, "BIRRA66", date, "true"}, {}});
+        readings.push_back({date,
+                            {"show", "ERP.Items.Documents.Items", "--key", "Item=BIRRA66"},
+                            {"LastCostNet", "NextLastCostNet", "AverageCostNet"}});
+    }
+    return readings;
+}
+
 // One entry per declared table: a new table is walked once its scenario is written here.
 const std::vector<PeriodScenario>& Scenarios() {
     static const std::vector<PeriodScenario> scenarios = {
@@ -151,9 +214,11 @@ const std::vector<PeriodScenario>& Scenarios() {
          .rowsWhere = "Specificator = 'BAR01'",
          .figures = {"DeliveredQty", "ReturnedQty"},
          .queries = {},
-         .calls = {{"__VuotiStorageValuation_Create",
-                    "__VuotiVenditeValuation_OnHandToDateByStorage", "2027-03-15", "0", "CASSA12",
-                    "VUOTI", "103:0", "BAR01"}}},
+         .readings = {{"2027-03-15",
+                       {"call", "--state", "__VuotiStorageValuation_Create",
+                        "__VuotiVenditeValuation_OnHandToDateByStorage", "2027-03-15", "0",
+                        "CASSA12", "VUOTI", "103:0", "BAR01"},
+                       {}}}},
         // The excise registers' numbering, per year: the stamp register here.
         {.table = "QV_RegisterProtocol",
          .masters = StampRegisterMasters(),
@@ -182,7 +247,41 @@ const std::vector<PeriodScenario>& Scenarios() {
          .queries = {"SELECT e.PostingDate, d.Qty, d.QV_RegisterLine FROM "
                      "ERP_InventoryEntriesDetail d JOIN ERP_InventoryEntries e ON e.EntryId = "
                      "d.EntryId WHERE e.Reason = 'STA' ORDER BY e.PostingDate, d.Qty"},
-         .calls = {}},
+         .readings = {}},
+        // An item's month costs, and its new year's opening from the inventory closing.
+        {.table = "ERP_ItemsFiscalData",
+         .masters = {Supplier()},
+         .onCopy = {},
+         .newYear = {},
+         .oldYear = CostDocuments(true, nullptr, nullptr),
+         .newYearDocuments = {BillDocument("2027-02-10", 30, 1.2, nullptr)},
+         .closing = {{"2027-01-05",
+                      {"run", "ERP.Inventory.BatchDocuments.InventoryClosing"},
+                      {{"header", {{"FiscalYear", 2026}}}}}},
+         .closingFollowed = true,
+         .rowsWhere = "Item = 'BIRRA66' AND Storage = '-'",
+         .figures = {"LastCost", "StandardCost"},
+         .queries = {},
+         .readings = CostReadings()},
+        // A lot's costs, its latest bill's: L1 bought in October and again in February, L2 in
+        // November.
+        {.table = "ERP_Lots",
+         .masters = {Supplier(),
+                     {"2026-03-10",
+                      {"doc", "ERP.Items.Documents.Items", "--key", "Item=BIRRA66"},
+                      {{"header", {{"ERP_ItemsGoodsData_LotManaged", true}}}}},
+                     {"2026-03-10",
+                      {"doc", "ERP.Inventory.Documents.Lots", "--key", "Item=BIRRA66"},
+                      {{"lines", {{{"Lot", "L1"}}, {{"Lot", "L2"}}}}}}},
+         .onCopy = {},
+         .newYear = {},
+         .oldYear = CostDocuments(false, "L1", "L2"),
+         .newYearDocuments = {BillDocument("2027-02-10", 30, 1.2, "L1")},
+         .closing = {},
+         .rowsWhere = "Item = 'BIRRA66'",
+         .figures = {},
+         .queries = {},
+         .readings = {}},
     };
     return scenarios;
 }
@@ -192,6 +291,9 @@ enum class Ordering {
     InOrder,
     Late,
     ChangedAndDeleted,
+    ChangedAfterTheClosing,
+    KilledAfterTheClosingAtFirstCommit,
+    KilledAfterTheClosingAtSecondCommit,
     Moved,
     BeforeTheYearIsOpened,
     ClosingAfterTheNewYear,
@@ -207,6 +309,12 @@ const char* NameOf(Ordering ordering) {
             return "Late";
         case Ordering::ChangedAndDeleted:
             return "ChangedAndDeleted";
+        case Ordering::ChangedAfterTheClosing:
+            return "ChangedAfterTheClosing";
+        case Ordering::KilledAfterTheClosingAtFirstCommit:
+            return "KilledAfterTheClosingAtFirstCommit";
+        case Ordering::KilledAfterTheClosingAtSecondCommit:
+            return "KilledAfterTheClosingAtSecondCommit";
         case Ordering::Moved:
             return "Moved";
         case Ordering::BeforeTheYearIsOpened:
@@ -295,10 +403,12 @@ public:
         Step({working, {"doc", document.ns, "--key", document.id + "=" + std::to_string(id)}, json},
              kill);
     }
-    void Delete(const PeriodDocument& document, long long id, const std::string& working) const {
+    void Delete(const PeriodDocument& document, long long id, const std::string& working,
+                const char* kill = nullptr) const {
         Step({working,
               {"doc", document.ns, "--key", document.id + "=" + std::to_string(id), "--delete"},
-              nullptr});
+              nullptr},
+             kill);
     }
     void OpenYear(const std::string& working, const char* kill = nullptr) const {
         Step({working,
@@ -319,17 +429,32 @@ public:
         for (const auto* list : {&declared.keys, &declared.periods})
             for (const std::string& column : *list) order += (order.empty() ? "" : ", ") + column;
         std::vector<std::string> figures = {
-            Text(Held(declared, Query("SELECT " + select + " FROM " + declared.table + " WHERE " +
-                                      m_Scenario.rowsWhere + " ORDER BY " + order)))};
+            Text(Query("SELECT " + select + " FROM " + declared.table + " WHERE " +
+                       m_Scenario.rowsWhere + " ORDER BY " + order))};
         for (const std::string& query : m_Scenario.queries) figures.push_back(Text(Query(query)));
-        for (const std::vector<std::string>& call : m_Scenario.calls) {
-            std::vector<std::string> args = {"call", "--db", Db(), "--date", call[2], "--state"};
-            args.insert(args.end(), call.begin(), call.end());
-            const ProgramRun run = ProgramRun::Of(Program(), args, m_Folder.Path());
-            EXPECT_EQ(run.exitCode, 0) << run.err;
-            figures.push_back(Joined(call) + " => " + run.out);
-        }
+        for (const PeriodReading& reading : m_Scenario.readings)
+            figures.push_back(Joined(reading.args) + " on " + reading.date + " => " +
+                              Read(reading));
         return figures;
+    }
+    // A reading's answer, or its fields. The options go before what a call calls, and after
+    // the document shown.
+    std::string Read(const PeriodReading& reading) const {
+        std::vector<std::string> args = reading.args;
+        args.insert(args.begin() + (args[0] == "call" ? 1 : 2),
+                    {"--db", Db(), "--date", reading.date});
+        const ProgramRun run = ProgramRun::Of(Program(), args, m_Folder.Path());
+        EXPECT_EQ(run.exitCode, 0) << Joined(reading.args) << "\n" << run.err;
+        if (reading.fields.empty()) return run.out;
+        std::string fields;
+        for (const std::string& field : reading.fields) {
+            const std::string name = "\"" + field + "\"";
+            const std::size_t at = run.out.find(name);
+            fields += at == std::string::npos
+                          ? name + ": none; "
+                          : run.out.substr(at, run.out.find_first_of(",}", at) - at) + "; ";
+        }
+        return fields;
     }
 
     std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
@@ -340,26 +465,6 @@ private:
         SqlConnection company;
         company.Open(Db(), false);
         return company.Query(sql);
-    }
-    // The rows less a key's first rows that hold nothing: what a document took back from a
-    // period nothing carries into reads as no row at all. A later row that holds nothing is
-    // kept, as it may hide what the periods before it carry.
-    static PeriodRows Held(const PeriodRow& declared, const PeriodRows& rows) {
-        const std::size_t keys = declared.keys.size();
-        const std::size_t figuresFrom = keys + declared.periods.size();
-        PeriodRows held;
-        for (const auto& row : rows) {
-            const bool sameKey =
-                !held.empty() && std::equal(row.begin(), row.begin() + keys, held.back().begin());
-            const bool empty = std::all_of(row.begin() + figuresFrom, row.end(), [](const auto& v) {
-                const auto* number = std::get_if<double>(&v);
-                const auto* integer = std::get_if<long long>(&v);
-                return (number && std::abs(*number) < 1e-9) || (integer && *integer == 0);
-            });
-            if (!sameKey && empty) continue;
-            held.push_back(row);
-        }
-        return held;
     }
     static std::string Text(const PeriodRows& rows) {
         std::ostringstream text;
@@ -441,9 +546,19 @@ std::string LastDayOfMonthBefore(const std::string& date) {
 // The documents reach the company the ordering's way.
 void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering ordering) {
     const std::string lastOld = s.oldYear.back().date;
-    const char* kill = ordering == Ordering::KilledAtFirstCommit    ? "commit:1"
-                       : ordering == Ordering::KilledAtSecondCommit ? "commit:2"
-                                                                    : nullptr;
+    const bool afterTheClosing = ordering == Ordering::ChangedAfterTheClosing ||
+                                 ordering == Ordering::KilledAfterTheClosingAtFirstCommit ||
+                                 ordering == Ordering::KilledAfterTheClosingAtSecondCommit;
+    const char* killed = ordering == Ordering::KilledAtFirstCommit ||
+                                 ordering == Ordering::KilledAfterTheClosingAtFirstCommit
+                             ? "commit:1"
+                         : ordering == Ordering::KilledAtSecondCommit ||
+                                 ordering == Ordering::KilledAfterTheClosingAtSecondCommit
+                             ? "commit:2"
+                             : nullptr;
+    // Killed at each step entering in order, or at each step made once the year is closed.
+    const char* kill = afterTheClosing ? nullptr : killed;
+    const char* lateKill = afterTheClosing ? killed : nullptr;
     ASSERT_NO_FATAL_FAILURE(company.Steps(s.onCopy));
     std::vector<long long> ids;
     switch (ordering) {
@@ -479,6 +594,17 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
                                  {{"header", {{d.dateColumn, d.date}}}});
             }
             break;
+        case Ordering::ChangedAfterTheClosing:
+        case Ordering::KilledAfterTheClosingAtFirstCommit:
+        case Ordering::KilledAfterTheClosingAtSecondCommit:
+            // Each but the last entered changed, to be corrected once the year is closed; the
+            // last is entered only then.
+            for (std::size_t i = 0; i + 1 < s.oldYear.size(); ++i) {
+                const PeriodDocument& d = s.oldYear[i];
+                ids.push_back(company.Enter(d, d.date, d.date));
+                company.Edit(d, ids.back(), d.date, d.change);
+            }
+            break;
         default:
             for (const PeriodDocument& d : s.oldYear)
                 ids.push_back(company.Enter(d, d.date, d.date, kill));
@@ -493,16 +619,31 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
         ASSERT_NO_FATAL_FAILURE(company.Steps(s.closing, kill));
     }
     for (const PeriodDocument& d : s.newYearDocuments) company.Enter(d, d.date, d.date, kill);
-    if (ordering == Ordering::ChangedAndDeleted) {
+    if (afterTheClosing) {
+        const std::string late = s.newYearDocuments.back().date;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            company.Edit(s.oldYear[i], ids[i], late, s.oldYear[i].back, lateKill);
+        ids.push_back(company.Enter(s.oldYear.back(), late, s.oldYear.back().date, lateKill));
+    }
+    if (ordering == Ordering::ChangedAndDeleted || afterTheClosing) {
         // Once the new year holds its documents: a copy of the first entered in the old year
         // and deleted, and each old-year document changed and changed back.
         const std::string late = s.newYearDocuments.back().date;
         const PeriodDocument& first = s.oldYear.front();
-        company.Delete(first, company.Enter(first, late, first.date), late);
+        company.Delete(first, company.Enter(first, late, first.date, lateKill), late, lateKill);
         for (std::size_t i = 0; i < ids.size(); ++i) {
-            company.Edit(s.oldYear[i], ids[i], late, s.oldYear[i].change);
-            company.Edit(s.oldYear[i], ids[i], late, s.oldYear[i].back);
+            company.Edit(s.oldYear[i], ids[i], late, s.oldYear[i].change, lateKill);
+            company.Edit(s.oldYear[i], ids[i], late, s.oldYear[i].back, lateKill);
         }
+    }
+    if (afterTheClosing) {
+        // The old year's last document moved into the new year and back.
+        const std::string late = s.newYearDocuments.back().date;
+        const PeriodDocument& last = s.oldYear.back();
+        company.Edit(last, ids.back(), late, {{"header", {{last.dateColumn, "2027-01-04"}}}},
+                     lateKill);
+        company.Edit(last, ids.back(), late, {{"header", {{last.dateColumn, last.date}}}},
+                     lateKill);
     }
     if (closingLast) {
         ASSERT_NO_FATAL_FAILURE(company.Steps(s.closing));
@@ -511,19 +652,11 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
 
 class PeriodWalk : public ::testing::TestWithParam<std::tuple<std::size_t, Ordering>> {};
 
-// Tables whose orderings are walked by their own library's walk, which enters purchases the
-// way their costs need (bills, the closing, lots): the walk named beside each.
-const std::vector<std::pair<std::string, std::string>> kWalkedBesideTheirLibrary = {
-    {"ERP_ItemsFiscalData", "PeriodCostWalkTest"},
-    {"ERP_Lots", "PurchaseCostsScenarioTest"},
-};
-
 TEST(PeriodWalkDeclarations, EveryDeclaredTableHasAScenario) {
     const std::vector<PeriodRow> declared = DeclaredPeriods();
     ASSERT_FALSE(declared.empty());
     for (const PeriodRow& row : declared) {
         bool walked = false;
-        for (const auto& [table, walk] : kWalkedBesideTheirLibrary) walked |= table == row.table;
         for (const PeriodScenario& scenario : Scenarios()) walked |= scenario.table == row.table;
         EXPECT_TRUE(walked) << row.table << " keeps one row per " << PeriodRow::NameOf(row.period)
                             << " and has no scenario in the period walk";
@@ -533,6 +666,11 @@ TEST(PeriodWalkDeclarations, EveryDeclaredTableHasAScenario) {
 TEST_P(PeriodWalk, GivesTheRowsOfEnteringInOrder) {
     const PeriodScenario& scenario = Scenarios()[std::get<0>(GetParam())];
     const Ordering ordering = std::get<1>(GetParam());
+    const bool afterTheClosing = ordering == Ordering::ChangedAfterTheClosing ||
+                                 ordering == Ordering::KilledAfterTheClosingAtFirstCommit ||
+                                 ordering == Ordering::KilledAfterTheClosingAtSecondCommit;
+    if (afterTheClosing && !scenario.closingFollowed)
+        GTEST_SKIP() << scenario.table << ": no closing that a change after it follows";
     const std::vector<PeriodRow> declared = DeclaredPeriods();
     const PeriodRow* row = nullptr;
     for (const PeriodRow& each : declared)
@@ -559,6 +697,9 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, PeriodWalk,
     ::testing::Combine(::testing::Range<std::size_t>(0, Scenarios().size()),
                        ::testing::Values(Ordering::Late, Ordering::ChangedAndDeleted,
+                                         Ordering::ChangedAfterTheClosing,
+                                         Ordering::KilledAfterTheClosingAtFirstCommit,
+                                         Ordering::KilledAfterTheClosingAtSecondCommit,
                                          Ordering::Moved, Ordering::BeforeTheYearIsOpened,
                                          Ordering::ClosingAfterTheNewYear,
                                          Ordering::KilledAtFirstCommit,

@@ -212,7 +212,8 @@ std::vector<Command> RoadCompanies::BudgetCreditNotes() {
                 "QV_AgreementsDefault_TemplateBudget": "NC"}})"}};
 }
 
-std::vector<RoadCompanies::Command> RoadCompanies::StampRegister(const std::string& protocol) {
+std::vector<RoadCompanies::Command> RoadCompanies::StampRegister(const std::string& protocol,
+                                                                 const std::string& item) {
     return {
         Unit("LA"),
         Unit("LI"),
@@ -222,7 +223,7 @@ std::vector<RoadCompanies::Command> RoadCompanies::StampRegister(const std::stri
          R"({"header": {"QV_StripType_TypeCode": "T1"}})"},
         {"doc Calicore.VodezAzeduvaz.Documents.TagliContrassegni",
          R"({"header": {"QV_StripCuts_CutCode": "C1"}})"},
-        {"doc ERP.Items.Documents.Items --key Item=BIRRA66", R"({"header": {
+        {"doc ERP.Items.Documents.Items --key Item=" + item, R"({"header": {
             "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_Export": true,
             "QV_InlandDutyItems_StripType": "T1", "QV_InlandDutyItems_StripCut": "C1"}})"},
         {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({

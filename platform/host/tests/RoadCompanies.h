@@ -45,11 +45,12 @@ public:
     // The end-of-year budget's credit notes: their item PREMIO (unit NR, entered before), terms
     // RB30 and template NC, named in the agreements' parameters.
     static std::vector<Command> BudgetCreditNotes();
-    // The stamp register X with its protocol of 2026 (`protocol`), BIRRA66 stamped (strip type T1,
-    // cut C1), the stamp reason VC and the inventory reason STA that moves stamps, with the
-    // units and the company the customs file names. The customs file's parameters are the
-    // caller's: where it writes is the test's folder.
-    static std::vector<Command> StampRegister(const std::string& protocol = "P-26");
+    // The stamp register X with its protocol of 2026 (`protocol`), `item` (entered before)
+    // stamped (strip type T1, cut C1), the stamp reason VC and the inventory reason STA that
+    // moves stamps, with the units and the company the customs file names. The customs file's
+    // parameters are the caller's: where it writes is the test's folder.
+    static std::vector<Command> StampRegister(const std::string& protocol = "P-26",
+                                              const std::string& item = "BIRRA66");
     // A command's words, as a program's arguments.
     static std::vector<std::string> Words(const std::string& args);
 };

@@ -34,6 +34,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,6 +45,7 @@
 #include "host/LibraryLoader.h"
 #include "host/LibraryManifest.h"
 #include "tboledb/CommitRules.h"
+#include "tboledb/DerivedRow.h"
 #include "tboledb/SqlCatalog.h"
 #include "tboledb/SqlConnection.h"
 #include "testing/TestKillSetting.h"
@@ -74,13 +76,22 @@ using Json = nlohmann::ordered_json;
 //  - NextLastCost: an item's next last net cost of a month compared (documents entered,
 //    changed and deleted in another order than the company built afresh enters them leave it
 //    at 0 where entering them afresh gives the cost of an earlier purchase invoice).
+//  - PersonsActs: a person's act on a row a document derived (every declared derived table,
+//    its acts and typed columns: Reaches), done in the row's window; the company built afresh
+//    does the same acts on the same rows once it has entered the surviving documents.
+//  - Loaders: a document entered through a loading form from one the sequence entered (notes
+//    into invoices, quotations into orders, bills into purchase invoices and returns to the
+//    supplier); the company built afresh loads it from the same document, after that
+//    document's last save.
+//  - Imports: a consignor's e-AD imported from its IE801 message (the imports calicore offers).
 //  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (the
 //    rebuild signs the plants it saves, "Ultimo movimento: …", and opens them for every entry of
-//    the branch; the plants it signed at a branch a note has left go at its next run when they
-//    hold nothing of a person's).
-const std::vector<std::string> kSwitchedKinds = {"ReasonCleared", "ParametersSwitched",
-                                                 "DepositLines",  "PurchaseSupplierMoved",
-                                                 "NextLastCost",  "LoanRebuild"};
+//    the branch; the plants that hold nothing but its sign, at a branch a note has left or for
+//    an entry that moves no lent good, go at its next run).
+const std::vector<std::string> kSwitchedKinds = {
+    "ReasonCleared", "ParametersSwitched", "DepositLines", "PurchaseSupplierMoved",
+    "NextLastCost",  "LoanRebuild",        "PersonsActs",  "Loaders",
+    "Imports"};
 const std::vector<std::string> kOpenKinds = {"NextLastCost"};
 
 bool IsOn(const char* kind) {
@@ -126,6 +137,16 @@ const Company& Soaked() {
              R"({"header": {"ERP_InventoryReasons_Reason": "RESO"}})"},
             {"doc ERP.CustomersSuppliers.Documents.Suppliers --key CustSupp=BIRRIFICIO",
              R"({"lines": [{"Branch": "F1", "CompanyName": "Birrificio - Magazzino"}]})"},
+            {"doc Calicore.Rizezudu.Documents.TecniciRizezudu",
+             R"({"header": {"QV_Technicians_Technician": "T2", "QV_Technicians_Name": "Anna Neri"},
+              "lines": [{"Inizio Validità": "2025-01-01", "OrdinaryCost": 30}]})"},
+            {"doc Calicore.Rizezudu.Documents.InterventiRizezudu",
+             R"({"header": {"QV_Interventions_Intervention": "REV",
+              "QV_Interventions_Description": "Revisione", "QV_Interventions_Technician": "T2"}})"},
+            // The customs office and administrative unit an imported e-AD asks for.
+            {"doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
+             R"({"header": {"QV_TeleAcciseDefault_OfficeCode": "ITUF1234",
+              "QV_TeleAcciseDefault_CodeUA": "UA01"}})"},
             RoadCompanies::Account("OWED"),
             RoadCompanies::Account("EXCISE"),
         };
@@ -180,6 +201,9 @@ struct Kind {
     const char* unique = nullptr;
     // A line column each line gives a value of its own (a lent good's serial number).
     const char* serial = nullptr;
+    // The empties grid where an entry may add a row kept by hand, and the row.
+    const char* manualGrid = nullptr;
+    Json manualRow = nullptr;
 };
 
 // The values of a role a kind draws, with the empty value (the field cleared) where its
@@ -240,7 +264,11 @@ const std::vector<Kind>& Kinds() {
               {Role::Date, kDates},
               {Role::Branch, {"B1", "B2"}},
               {Role::Storage, storages},
-              {Role::Reason, {"VEN"}}}},
+              {Role::Reason, {"VEN"}}},
+             nullptr,
+             nullptr,
+             "Vuoti",
+             {{"Vuoto", "CASSA6"}, {"ManualReturnedQty", 1}}},
             {"Invoice",
              "ERP.Sales.Documents.Invoice",
              "ERP_SaleDoc",
@@ -267,6 +295,15 @@ const std::vector<Kind>& Kinds() {
              "ERP_SalesOrder",
              "SaleOrdId",
              {{"ERP_SalesOrder_CustSupp", "BAR01"}},
+             "",
+             "Packs",
+             sold,
+             {{Role::Party, customers}, {Role::Date, kDates}}},
+            {"Quotation",
+             "ERP.Sales.Documents.CustQuota",
+             "ERP_CustQuotas",
+             "CustQuotaId",
+             {{"ERP_CustQuotas_CustSupp", "BAR01"}},
              "",
              "Packs",
              sold,
@@ -313,7 +350,10 @@ const std::vector<Kind>& Kinds() {
              "NoOfPacks",
              invoiceLines,
              {{Role::Party, suppliers}, {Role::Date, kDates}},
-             "ERP_PurchaseDoc_LogNo"},
+             "ERP_PurchaseDoc_LogNo",
+             nullptr,
+             "VodezAzeduvaz",
+             {{"Vuoto", "CASSA12"}, {"ManualReturnedQty", 1}}},
             {"ReturnToSupplier",
              "ERP.Sales.Documents.ReturnToSupplier",
              "ERP_SaleDoc",
@@ -326,6 +366,41 @@ const std::vector<Kind>& Kinds() {
         };
     }();
     return kinds;
+}
+
+// --- Loaders ---------------------------------------------------------------------------------
+
+// A loading form: the kind it loads from, the kind it loads into, and the form. Orders reach
+// notes through the fulfilment batch, which no loading form offers.
+struct Loader {
+    const char* source;
+    const char* carrier;
+    const char* finder;
+};
+
+const std::vector<Loader>& Loaders() {
+    static const std::vector<Loader> loaders = {
+        {"Note", "Invoice", "ERP.Sales.LoadingForms.DNLoading"},
+        {"Quotation", "Order", "ERP.Sales.LoadingForms.CustQuotaLoading"},
+        {"Bill", "PurchaseInvoice", "ERP.Purchases.LoadingForms.BillOfLadingToInvoiceLoading"},
+        {"Bill", "ReturnToSupplier", "ERP.Purchases.LoadingForms.BOLForReturnLoading"},
+    };
+    return loaders;
+}
+
+size_t KindNamed(const std::string& name) {
+    for (size_t i = 0; i < Kinds().size(); ++i)
+        if (Kinds()[i].name == name) return i;
+    throw std::logic_error("no kind " + name);
+}
+
+// The header field of a kind that names its customer or supplier.
+std::string PartyField(const Kind& kind) {
+    for (const auto& [field, value] : kind.header.items())
+        if (field.size() > 9 && (field.substr(field.size() - 9) == "_CustSupp" ||
+                                 field.substr(field.size() - 9) == "_Supplier"))
+            return field;
+    return "";
 }
 
 // A master or parameter changed between saves: the command, its value drawn from `values`
@@ -403,7 +478,19 @@ constexpr const char* kNoLoans = "Nessun movimento né contratto da ricostruire"
 
 // --- The operations -------------------------------------------------------------------------
 
-enum class Act { Enter, Field, AddLine, DeleteLine, ChangeLine, Delete, Master, Batch };
+enum class Act {
+    Enter,
+    Field,
+    AddLine,
+    DeleteLine,
+    ChangeLine,
+    Delete,
+    Master,
+    Batch,
+    PersonsAct,
+    Load,
+    Import
+};
 
 const char* ActName(Act act) {
     switch (act) {
@@ -423,6 +510,12 @@ const char* ActName(Act act) {
             return "master";
         case Act::Batch:
             return "batch";
+        case Act::PersonsAct:
+            return "person's act";
+        case Act::Load:
+            return "load";
+        case Act::Import:
+            return "import";
     }
     return "";
 }
@@ -442,6 +535,8 @@ struct Op {
     unsigned row = 0;
     int quantity = 0;
     int kill = 0;
+    // A person's act: the numbers that pick the derived table, its act and the typed column.
+    unsigned pick = 0;
 };
 
 // A header field of a kind and the role that gives its values.
@@ -515,6 +610,7 @@ private:
         if (kind.unique) op.header[kind.unique] = "S" + std::to_string(++m_Unique);
         const size_t count = 1 + Below(3);
         for (size_t i = 0; i < count; ++i) op.lines.push_back(NewLine(kind));
+        KeptByHand(kind, op);
         return op;
     }
 
@@ -522,6 +618,9 @@ private:
         std::vector<size_t> entered;
         for (const Op& op : before)
             if (op.act == Act::Enter) entered.push_back(op.number);
+        if (!entered.empty() && Chance(8)) return Kill(PersonsAct());
+        if (!entered.empty() && Chance(8)) return Kill(Load(before, entered));
+        if (Chance(4)) return Kill(Import());
         const size_t draw = Below(100);
         if (entered.empty() || draw < 30) return Kill(Enter());
         if (draw < 36) {
@@ -556,6 +655,50 @@ private:
         return Kill(op);
     }
 
+    // A document entered through a loading form from one the sequence entered (when it has
+    // entered none the form loads from, a document entered plainly).
+    Op Load(const std::vector<Op>& before, const std::vector<size_t>& entered) {
+        const size_t loader = Below(Loaders().size());
+        std::vector<size_t> sources;
+        for (const size_t number : entered)
+            if (Kinds()[before[number].kind].name == std::string(Loaders()[loader].source))
+                sources.push_back(number);
+        if (sources.empty()) return Enter();
+        Op op{0, Act::Load, KindNamed(Loaders()[loader].carrier)};
+        op.target = Any(sources);
+        op.quantity = static_cast<int>(loader);
+        const Kind& kind = Kinds()[op.kind];
+        op.header = kind.header;
+        if (kind.unique) op.header[kind.unique] = "S" + std::to_string(++m_Unique);
+        return op;
+    }
+
+    // A consignor's e-AD imported, under a reference of its own.
+    Op Import() {
+        Op op{0, Act::Import};
+        const std::string number = std::to_string(++m_Unique);
+        op.value = "26ITAAA" + std::string(14 - number.size(), '0') + number;
+        return op;
+    }
+
+    // A row kept by hand in the entry's empties grid, which a person then acts on: the soak
+    // keeps it among the header as "commands", which Description types after the lines.
+    void KeptByHand(const Kind& kind, Op& op) {
+        if (!kind.manualGrid || !Chance(40)) return;
+        op.header["commands"] = {{{"grid", kind.manualGrid}, {"lines", {kind.manualRow}}}};
+    }
+
+    // A person's act on a derived row: which table, row, act and column is taken, modulo what
+    // there is, when it runs.
+    Op PersonsAct() {
+        Op op{0, Act::PersonsAct};
+        op.kind = Below(1000);
+        op.row = static_cast<unsigned>(Below(1000));
+        op.quantity = static_cast<int>(Below(1000));
+        op.pick = static_cast<unsigned>(Below(1000));
+        return op;
+    }
+
     Op Kill(Op op) {
         if (Chance(12)) op.kill = 1 + static_cast<int>(Below(3));
         return op;
@@ -564,6 +707,201 @@ private:
     std::mt19937 m_Random;
     const std::vector<std::vector<Field>>& m_Fields;
     int m_Unique = 0;
+};
+
+// --- Imports ---------------------------------------------------------------------------------
+
+// The imports calicore offers: a consignor's IE801 message into a new e-AD ("ead import"), its
+// delivery place's street number typed, which the message leaves out.
+std::string IE801(const std::string& reference) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<ie:IE801 xmlns:ie="urn:publicid:-:EC:DGTAXUD:EMCS:PHASE3:IE801:V3.01">
+ <ie:Body><ie:EADContainer>
+  <ie:ExciseMovementEad><ie:AdministrativeReferenceCode>)" +
+           reference + R"(</ie:AdministrativeReferenceCode></ie:ExciseMovementEad>
+  <ie:ConsignorTrader language="de"><ie:TraderExciseNumber>DE00CONSIGNOR</ie:TraderExciseNumber><ie:TraderName>Brauerei Huber</ie:TraderName></ie:ConsignorTrader>
+  <ie:DeliveryPlaceTrader language="it"><ie:TraderName>Magazzino Po</ie:TraderName><ie:StreetName>Via Po</ie:StreetName><ie:Postcode>10100</ie:Postcode><ie:City>Torino</ie:City></ie:DeliveryPlaceTrader>
+  <ie:HeaderEad><ie:SequenceNumber>1</ie:SequenceNumber><ie:DestinationTypeCode>5</ie:DestinationTypeCode></ie:HeaderEad>
+  <ie:BodyEad><ie:BodyRecordUniqueReference>1</ie:BodyRecordUniqueReference><ie:ExciseProductCode>B000</ie:ExciseProductCode><ie:CnCode>22030001</ie:CnCode><ie:Quantity>120</ie:Quantity></ie:BodyEad>
+ </ie:EADContainer></ie:Body>
+</ie:IE801>
+)";
+}
+
+// --- Persons' acts on derived rows ----------------------------------------------------------
+
+using DerivedAct = DerivedRow::Act;
+
+// How a person reaches a row of a declared derived table (DerivedRow) and does each of its acts
+// there. Every declared table, act and typed column has a way here or says why not
+// (SoakTest.EveryDeclaredActHasAWay), so that what is declared later is soaked too.
+struct Reach {
+    const char* table;
+    // The identity column that names the row's document, the text before its id there, and the
+    // tables of the documents it may name.
+    const char* document;
+    const char* prefix;
+    std::vector<std::string> documents;
+    // Identity columns that number the document's lines: a document entered afresh numbers its
+    // lines anew, so they only order the rows of one document.
+    std::vector<std::string> lines;
+    // The window (empty: the row's own document) and the column of the row that keys it.
+    const char* window;
+    const char* key;
+    // The grids that list the row (none: the window's header is the row), the row's column that
+    // names it there and the grid's column that shows it.
+    std::vector<std::string> grids;
+    const char* rowColumn;
+    const char* gridColumn;
+    // Each typed column: the window's field and the value a person types.
+    std::vector<std::pair<std::string, Json>> typed;
+    // Typed columns left untyped, each with why.
+    std::vector<std::pair<std::string, std::string>> untyped;
+    // Each other act: what a person types on the row (Deleted: the row removed).
+    std::vector<std::pair<DerivedAct, Json>> acts;
+    // Which rows a person may act on (an SQL condition), when not every row.
+    const char* mayAct = nullptr;
+};
+
+const std::vector<Reach>& Reaches() {
+    static const std::vector<Reach> reaches = {
+        {"QV_BranchInterventions",
+         "SourceId",
+         "DN",
+         {"ERP_SaleDoc"},
+         {"GoodLineId"},
+         "Calicore.Rizezudu.Documents.ImpiantiSede",
+         "CustomerBranch",
+         {"InterventiSede"},
+         "InterventionId",
+         "InterventionId",
+         {{"InterventionDate", {{"InterventionDate", "2026-06-15"}}},
+          {"Technician", {{"Technician", "T2"}}},
+          {"DescriTechnician", {{"DescriTechnician", "Anna N."}}},
+          {"StartingHour", {{"StartingHour", "10:30"}}},
+          {"EndingHour", {{"EndingHour", "12:00"}}},
+          {"IsExpired", {{"IsExpired", true}}},
+          {"IsCancelled", {{"IsCancelled", true}}},
+          {"IsStraordinary", {{"Straordinario", true}}},
+          {"Notes", {{"Notes", "chiamare prima"}}}},
+         {{"Month", "follows the intervention's date the person types"},
+          {"FiscalYear", "follows the intervention's date the person types"},
+          {"IsExecuted",
+           "an execution schedules the follow-up by the plan of its day, which a replay at the "
+           "end cannot give"},
+          {"ExeDate", "typed with the execution"}},
+         {{DerivedAct::Deleted, {{"delete", true}}},
+          {DerivedAct::Retyped, {{"Intervention", "REV"}}},
+          {DerivedAct::Cancelled, {{"IsCancelled", true}}}}},
+        {"QV_Contracts",
+         "Doc_Id",
+         "",
+         {"ERP_SaleDoc"},
+         {},
+         "Calicore.Rizezudu.Documents.Contratti",
+         "Contract_Id",
+         {},
+         nullptr,
+         nullptr,
+         {{"IsRendered", {{"QV_Contracts_IsRendered", true}}},
+          {"ReturnDate", {{"QV_Contracts_ReturnDate", "2026-03-12"}}},
+          {"ExpirationDate", {{"QV_Contracts_ExpirationDate", "2027-03-10"}}},
+          {"IsDisabled", {{"QV_Contracts_IsDisabled", true}}},
+          {"Notes", {{"QV_Contracts_Notes", "ritirato"}}}},
+         {},
+         {{DerivedAct::Returned,
+           {{"QV_Contracts_IsRendered", true}, {"QV_Contracts_ReturnDate", "2026-03-12"}}}}},
+        {"QV_AdvMaterial",
+         "Document_Id",
+         "",
+         {"ERP_SaleDoc"},
+         {},
+         "Calicore.VuvaradEzovovuzoviv.Documents.MaterialePubblicitario",
+         "Material_Id",
+         {},
+         nullptr,
+         nullptr,
+         {{"Notes", {{"QV_AdvMaterial_Notes", "concordato"}}}},
+         {},
+         {}},
+        {"QV_SaleEmptyMovDetail",
+         "Document_Id",
+         "",
+         {"ERP_SaleDoc", "ERP_SalesOrder"},
+         {},
+         "",
+         nullptr,
+         {"Vuoti"},
+         "Line",
+         "Riga",
+         {{"DepositValue", {{"Val.Cauzionale", 1.75}}}},
+         {{"MarketListValue", "its column starts hidden, where calicore types what a person sees"}},
+         {},
+         "IsAutomatic = 0"},
+        {"QV_PurchaseEmptyMovDetail",
+         "Document_Id",
+         "",
+         {"ERP_PurchaseDoc"},
+         {},
+         "",
+         nullptr,
+         {"VodezAzeduvaz"},
+         "Line",
+         "Riga",
+         {{"DepositValue", {{"Val.Cauzionale", 1.75}}}},
+         {{"MarketListValue", "its column starts hidden, where calicore types what a person sees"}},
+         {},
+         "IsAutomatic = 0"},
+    };
+    return reaches;
+}
+
+// What the loaded libraries declare.
+std::vector<DerivedRow> DeclaredDerived() {
+    SqlConnection company;
+    company.Open(":memory:", true);
+    LibraryLoader loader;
+    loader.LoadManifest(TestLibraries::LibDir() / LibraryManifest::kFileName, &company);
+    return company.GetCatalog().GetDerived();
+}
+
+const Reach* ReachOf(const std::string& table) {
+    for (const Reach& reach : Reaches())
+        if (reach.table == table) return &reach;
+    return nullptr;
+}
+
+std::string TextOf(const DbValue& value) {
+    if (const auto* number = std::get_if<long long>(&value)) return std::to_string(*number);
+    if (const auto* real = std::get_if<double>(&value)) return std::to_string(*real);
+    return std::get<std::string>(value);
+}
+
+std::string TextOf(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<long long>());
+    return value.dump();
+}
+
+// A person's act done: on which row (its document's operation, the rest of its identity and
+// its rank among the rows alike), and what was typed.
+struct DoneAct {
+    size_t number;
+    std::string table;
+    size_t document;
+    std::vector<std::string> identity;
+    size_t rank;
+    Json typed;
+};
+
+// A derived row as the soak names it, and where a person reaches it.
+struct DerivedRowFound {
+    size_t document;
+    std::vector<std::string> identity;
+    size_t rank;
+    // The window's key value, and the row's value in the grid's column.
+    std::string key;
+    std::string shown;
 };
 
 // --- Running them ---------------------------------------------------------------------------
@@ -587,6 +925,8 @@ struct Outcome {
     std::string failure;
     // How often each kind of operation took effect, was refused (and why) or was killed.
     std::map<std::string, int> tally;
+    // The persons' acts done, in order.
+    std::vector<DoneAct> acts;
 };
 
 class SoakTest : public edit_roads::EditRoads {
@@ -611,6 +951,7 @@ protected:
              {"QV_SaleEmptyMovDetail", "DocIdRef", "a document's id"},
              // Drawn from a counter that a deleted document does not give back, as its number.
              {"QV_InlandDutyPayment", "DischargeNo", "a discharge's number"},
+             {"QV_InlandDutyPayment", "ProposedDischargeNo", "a discharge's number"},
              // Texts that quote a document's number.
              {"QV_FreeLoanMoviments", "EntryNotes", "quotes an entry's number"},
              {"QV_BranchPlants", "Notes", "quotes an entry's number"}});
@@ -643,8 +984,20 @@ protected:
     static std::string Description(const Kind& kind, const Json& header,
                                    const std::vector<Json>& lines) {
         Json description = {{"header", header}};
+        // A loading form run before the lines: the soak keeps it among the header as "load",
+        // with the operation that entered the document it loads.
+        if (header.contains("load")) {
+            description["header"].erase("load");
+            description["load"] = {{"finder", header["load"]["finder"]},
+                                   {"documents", header["load"]["documents"]}};
+        }
         if (!kind.grid.empty()) description["grid"] = kind.grid;
         description["lines"] = lines;
+        // A row kept by hand in the empties grid, typed after the lines.
+        if (header.contains("commands")) {
+            description["header"].erase("commands");
+            description["commands"] = header["commands"];
+        }
         return description.dump();
     }
 
@@ -695,6 +1048,11 @@ protected:
         const std::string act = ActName(op.act);
         if (op.act == Act::Master) return act + " " + Masters()[op.kind].name;
         if (op.act == Act::Batch) return act + " " + Batches()[op.kind].name;
+        if (op.act == Act::PersonsAct) return act + " " + op.field;
+        if (op.act == Act::Import) return act + " e-AD";
+        if (op.act == Act::Load)
+            return act + " " + Loaders()[static_cast<size_t>(op.quantity)].source + " into " +
+                   Kinds()[op.kind].name;
         return act + " " + Kinds()[op.kind].name;
     }
 
@@ -710,6 +1068,13 @@ protected:
     }
 
     void RunOne(const Op& op, const fs::path& db, Outcome& outcome) const {
+        if (op.act == Act::PersonsAct) return RunPersonsAct(op, db, outcome);
+        if (op.act == Act::Load) return RunLoad(op, db, outcome);
+        if (op.act == Act::Import) {
+            if (IsOn("Imports") && Ran(db, op, Imported(op), outcome))
+                outcome.done.insert(op.number);
+            return;
+        }
         if (op.act == Act::Master) {
             const Master& master = Masters()[op.kind];
             std::string json = master.json;
@@ -770,6 +1135,249 @@ protected:
         stored.header = header;
         stored.lines = lines;
         stored.saved = op.number;
+        CarriersFollow(outcome, op.target, op.number);
+    }
+
+    // --- Persons' acts ------------------------------------------------------------------------
+
+    // The documents stored, by the operation that entered them: their kind and id.
+    using Documents = std::map<size_t, std::pair<size_t, std::string>>;
+
+    static Documents StoredDocuments(const Outcome& outcome) {
+        Documents documents;
+        for (const auto& [number, stored] : outcome.stored)
+            documents[number] = {stored.kind, stored.id};
+        return documents;
+    }
+
+    // The operation that entered the document a row of `reach` names, if the sequence stored it.
+    static std::optional<size_t> DocumentOf(SqlConnection& company, const Reach& reach,
+                                            const std::string& named, const std::string& docType,
+                                            const Documents& documents) {
+        if (named.rfind(reach.prefix, 0) != 0) return std::nullopt;
+        const std::string id = named.substr(std::string(reach.prefix).size());
+        for (const auto& [number, document] : documents) {
+            const Kind& kind = Kinds()[document.first];
+            if (document.second != id || std::find(reach.documents.begin(), reach.documents.end(),
+                                                   kind.table) == reach.documents.end())
+                continue;
+            if (docType.empty()) return number;
+            // The sales and purchase documents share their ids across types; an order's rows
+            // are of no sales document's type.
+            const bool typed = std::string(kind.table) != "ERP_SalesOrder";
+            const std::string table = typed ? kind.table : "ERP_SaleDoc";
+            const std::string key = typed ? kind.key : "SaleDocId";
+            const bool same = !company
+                                   .Query("SELECT 1 FROM " + table + " WHERE " + key +
+                                              " = ? AND DocumentType = ?",
+                                          {id, docType})
+                                   .empty();
+            if (same == typed) return number;
+        }
+        return std::nullopt;
+    }
+
+    // The rows of `reach`'s table whose document the sequence stored, ordered by their identity.
+    static std::vector<DerivedRowFound> DerivedRows(const fs::path& db, const Reach& reach,
+                                                    const Documents& documents) {
+        const DerivedRow declared = [&] {
+            for (const DerivedRow& row : DeclaredDerived())
+                if (row.table == reach.table) return row;
+            return DerivedRow::Of(reach.table, "");
+        }();
+        std::string columns;
+        for (const std::string& column : declared.identity) columns += "\"" + column + "\", ";
+        const std::string key = reach.key ? reach.key : "rowid";
+        const std::string shown = reach.rowColumn ? reach.rowColumn : "rowid";
+        SqlConnection company;
+        company.Open(db.string(), false);
+        const auto rows = company.Query(
+            "SELECT " + columns + "\"" + key + "\", \"" + shown + "\" FROM " + reach.table +
+            (reach.mayAct ? std::string(" WHERE ") + reach.mayAct : "") + " ORDER BY " + columns +
+            "rowid");
+        std::vector<DerivedRowFound> found;
+        std::map<std::pair<size_t, std::vector<std::string>>, size_t> alike;
+        for (const auto& row : rows) {
+            std::string named, docType;
+            std::vector<std::string> identity;
+            for (size_t i = 0; i < declared.identity.size(); ++i) {
+                const std::string& column = declared.identity[i];
+                if (column == reach.document)
+                    named = TextOf(row[i]);
+                else if (column == "DocType")
+                    docType = TextOf(row[i]);
+                else if (std::find(reach.lines.begin(), reach.lines.end(), column) ==
+                         reach.lines.end())
+                    identity.push_back(TextOf(row[i]));
+            }
+            const std::optional<size_t> document =
+                DocumentOf(company, reach, named, docType, documents);
+            if (!document) continue;
+            identity.insert(identity.begin(), docType);
+            const size_t rank = alike[{*document, identity}]++;
+            found.push_back({*document, identity, rank, TextOf(row[declared.identity.size()]),
+                             TextOf(row[declared.identity.size() + 1])});
+        }
+        return found;
+    }
+
+    // The command that types `typed` on `row` of `reach` in its window, or why it cannot.
+    std::optional<Command> ActOn(const fs::path& db, const Reach& reach, const DerivedRowFound& row,
+                                 const Documents& documents, const Json& typed,
+                                 std::string& why) const {
+        std::string args;
+        if (*reach.window) {
+            args = std::string("doc ") + reach.window + " --key " + reach.key + "=" + row.key;
+        } else {
+            const auto& [kind, id] = documents.at(row.document);
+            args = std::string("doc ") + Kinds()[kind].document + " --key " + Kinds()[kind].key +
+                   "=" + id;
+        }
+        if (reach.grids.empty()) return Command{args, Json{{"header", typed}}.dump()};
+        const ProgramRun shown = On(db, {"show" + args.substr(3), ""});
+        const size_t brace = shown.output.find('{');
+        const Json read = shown.exitCode == 0 && brace != std::string::npos
+                              ? Json::parse(shown.output.substr(brace), nullptr, false)
+                              : Json();
+        if (read.is_discarded() || !read.contains("grids")) {
+            why = "its window does not show:\n" + shown.output;
+            return std::nullopt;
+        }
+        for (const std::string& grid : reach.grids) {
+            if (!read["grids"].contains(grid)) continue;
+            const Json& lines = read["grids"][grid];
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (!lines[i].contains(reach.gridColumn) ||
+                    TextOf(lines[i][reach.gridColumn]) != row.shown)
+                    continue;
+                Json line = typed;
+                line["row"] = i + 1;
+                return Command{args, Json{{"grid", grid}, {"lines", {line}}}.dump()};
+            }
+        }
+        why = "its window lists no row " + row.shown;
+        return std::nullopt;
+    }
+
+    // A person's act: a declared table, a row of it the sequence's documents derived, one of
+    // its acts (a typed column of those a person may type), done in the row's window.
+    void RunPersonsAct(const Op& op, const fs::path& db, Outcome& outcome) const {
+        if (!IsOn("PersonsActs")) return;
+        const std::vector<DerivedRow> declared = DeclaredDerived();
+        if (declared.empty()) return;
+        const DerivedRow& derived = declared[op.kind % declared.size()];
+        const Reach* reach = ReachOf(derived.table);
+        if (!reach) return;
+        const Documents documents = StoredDocuments(outcome);
+        const std::vector<DerivedRowFound> rows = DerivedRows(db, *reach, documents);
+        if (rows.empty()) return;
+        const DerivedRowFound& row = rows[op.row % rows.size()];
+        std::vector<std::pair<std::string, Json>> ways;
+        for (const auto& [column, typed] : reach->typed) ways.push_back({column, typed});
+        for (const auto& [act, typed] : reach->acts)
+            ways.push_back({DerivedRow::NameOf(act), typed});
+        const auto& [name, typed] = ways[static_cast<size_t>(op.quantity) % ways.size()];
+        std::string why;
+        const std::optional<Command> command = ActOn(db, *reach, row, documents, typed, why);
+        Op named = op;
+        named.field = std::string(reach->table) + " " + name;
+        if (!command) {
+            outcome.failure = named.field + ": " + why;
+            return;
+        }
+        if (!Ran(db, named, *command, outcome)) return;
+        outcome.acts.push_back(
+            {op.number, reach->table, row.document, row.identity, row.rank, typed});
+        // Done in the document's own window, the act is a save of the document.
+        if (*reach->window) return;
+        outcome.stored.at(row.document).saved = op.number;
+        CarriersFollow(outcome, row.document, op.number);
+    }
+
+    // The persons' acts of `outcome` done again on the company built afresh, whose documents
+    // are `documents`: each on the row of the same document, identity and rank, where it was
+    // done among the operations before `next`, or once its document is entered when the
+    // company built afresh enters it later (its last save came after the act). `replayed`
+    // holds those done again.
+    std::string ReplayedActs(const fs::path& db, const Outcome& outcome, const Documents& documents,
+                             size_t next, std::set<size_t>& replayed) const {
+        for (const DoneAct& done : outcome.acts) {
+            if (done.number >= next || replayed.count(done.number)) continue;
+            // The document's deletion took the row and what was done on it.
+            const auto entered = documents.find(done.document);
+            if (entered == documents.end() || entered->second.second.empty()) continue;
+            replayed.insert(done.number);
+            const Reach& reach = *ReachOf(done.table);
+            const std::string what = "the person's act of operation " +
+                                     std::to_string(done.number) + " (" + done.table + " " +
+                                     done.typed.dump() + ") done again afresh";
+            const std::vector<DerivedRowFound> rows = DerivedRows(db, reach, documents);
+            const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) {
+                return row.document == done.document && row.identity == done.identity &&
+                       row.rank == done.rank;
+            });
+            if (found == rows.end()) return what + " finds no such row";
+            std::string why;
+            const std::optional<Command> command =
+                ActOn(db, reach, *found, documents, done.typed, why);
+            if (!command) return what + ": " + why;
+            const ProgramRun run = On(db, *command);
+            if (run.exitCode != 0)
+                return what + " fails: " + command->args + " " + command->json + "\n" + run.output;
+        }
+        return "";
+    }
+
+    // --- Imports -------------------------------------------------------------------------------
+
+    // The import of `op`, its message written in the test's folder.
+    Command Imported(const Op& op) const {
+        const std::string file = "IE801-" + op.value + ".xml";
+        std::ofstream(folder / file) << IE801(op.value);
+        return {"ead import --file '{folder}/" + file + "'",
+                R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "7"}})"};
+    }
+
+    // --- Loaders -------------------------------------------------------------------------------
+
+    // A document entered through the loading form of `op` from the document its target
+    // entered, to the same customer or supplier.
+    void RunLoad(const Op& op, const fs::path& db, Outcome& outcome) const {
+        if (!IsOn("Loaders")) return;
+        const auto source = outcome.stored.find(op.target);
+        if (source == outcome.stored.end()) return;
+        const Kind& kind = Kinds()[op.kind];
+        const Kind& from = Kinds()[source->second.kind];
+        Json header = op.header;
+        const std::string party = PartyField(from);
+        if (source->second.header.contains(party))
+            header[PartyField(kind)] = source->second.header[party];
+        header["load"] = {{"finder", Loaders()[static_cast<size_t>(op.quantity)].finder},
+                          {"source", op.target},
+                          {"documents", {std::stoll(source->second.id)}}};
+        const std::string last = LastKey(db, kind);
+        Ran(db, op, {std::string("doc ") + kind.document, Description(kind, header, op.lines)},
+            outcome);
+        const std::string id = LastKey(db, kind);
+        if (id != last) outcome.stored[op.number] = {op.kind, id, header, op.lines, op.number};
+    }
+
+    // A document's save after a document loaded it: the company built afresh enters the loaded
+    // one after it, since a form loads a document as it is stored.
+    static void CarriersFollow(Outcome& outcome, size_t source, size_t number) {
+        for (auto& [entered, stored] : outcome.stored)
+            if (stored.header.contains("load") && stored.header["load"]["source"] == source)
+                stored.saved = std::max(stored.saved, number);
+    }
+
+    // `header` of a document the company built afresh enters, its load naming the document
+    // loaded as the company built afresh stored it.
+    static Json LoadedAfresh(Json header, const Documents& documents) {
+        if (!header.contains("load")) return header;
+        const auto found = documents.find(header["load"]["source"].get<size_t>());
+        if (found != documents.end() && !found->second.second.empty())
+            header["load"]["documents"] = {std::stoll(found->second.second)};
+        return header;
     }
 
     // Whether the record keyed `id` of `kind` is stored.
@@ -787,20 +1395,30 @@ protected:
     std::string Rebuilt(const std::vector<Op>& ops, const Outcome& outcome,
                         const fs::path& db) const {
         CompanyRows::Copy(File("before"), db);
-        std::map<size_t, const Stored*> saved;
-        for (const auto& [number, stored] : outcome.stored) saved[stored.saved] = &stored;
+        std::map<size_t, std::pair<size_t, const Stored*>> saved;
+        for (const auto& [number, stored] : outcome.stored) saved[stored.saved] = {number, &stored};
+        Documents documents;
+        std::set<size_t> replayed;
         for (const Op& op : ops) {
+            if (const std::string failure =
+                    ReplayedActs(db, outcome, documents, op.number, replayed);
+                !failure.empty())
+                return failure;
             Command command;
             if (outcome.done.count(op.number) && op.act == Act::Master) {
                 const Master& master = Masters()[op.kind];
                 command = {master.args, master.json};
                 command.json.replace(command.json.find("%v"), 2, op.value);
+            } else if (outcome.done.count(op.number) && op.act == Act::Import) {
+                command = Imported(op);
             } else if (outcome.done.count(op.number) && op.act == Act::Batch) {
                 command = {Batches()[op.kind].args, Batches()[op.kind].json};
             } else if (const auto found = saved.find(op.number); found != saved.end()) {
-                const Kind& kind = Kinds()[found->second->kind];
+                const Stored& stored = *found->second.second;
+                const Kind& kind = Kinds()[stored.kind];
                 command = {std::string("doc ") + kind.document,
-                           Description(kind, found->second->header, found->second->lines)};
+                           Description(kind, LoadedAfresh(stored.header, documents), stored.lines)};
+                documents[found->second.first] = {stored.kind, ""};
             } else {
                 continue;
             }
@@ -811,8 +1429,11 @@ protected:
                 return "operation " + std::to_string(op.number) +
                        " entered afresh fails: " + command.args + " " + command.json + "\n" +
                        run.output;
+            if (const auto found = saved.find(op.number); found != saved.end())
+                documents[found->second.first].second =
+                    LastKey(db, Kinds()[found->second.second->kind]);
         }
-        return "";
+        return ReplayedActs(db, outcome, documents, ops.size(), replayed);
     }
 
     CompanyRows::Rows Rows(const fs::path& db) const {
@@ -820,7 +1441,20 @@ protected:
         if (!IsOn("NextLastCost"))
             change.allowed.push_back(
                 {"ERP_ItemsFiscalData", "NextLastCostNet", "a fault still open: NextLastCost"});
+        AllowPersonsActs(change);
         return RowsOf(change, db, Compared::Change);
+    }
+
+    // The record of the persons' acts names a row by its document's id, which the company built
+    // afresh hands out anew; and an advertising movement saved in its window is kept by hand
+    // whole, with the totals of the invoice when the act was done.
+    static void AllowPersonsActs(Change& change) {
+        change.allowed.push_back({"TB_PersonActs", "RowKey", "names a row by its document's id"});
+        if (!IsOn("PersonsActs")) return;
+        for (const char* total : {"TotTaxableAmount", "TotPayableAmount"})
+            change.allowed.push_back(
+                {"QV_AdvMaterial", total,
+                 "a movement kept by hand keeps the totals it was saved with"});
     }
 
     // The rows of the stock kept by item, storage and specificator in a fiscal period whose
@@ -991,6 +1625,28 @@ protected:
 
     std::vector<std::vector<Field>> m_Fields;
 };
+
+// Every derived table the loaded libraries declare, each act a person may do on its rows and
+// each column a person may type there has its way in the soak (Reaches), or says why not.
+TEST(SoakReaches, EveryDeclaredActHasAWay) {
+    const std::vector<DerivedRow> declared = DeclaredDerived();
+    ASSERT_FALSE(declared.empty());
+    for (const DerivedRow& row : declared) {
+        const Reach* reach = ReachOf(row.table);
+        ASSERT_TRUE(reach) << row.table << " is declared: the soak reaches its rows";
+        for (const auto& [act, column] : row.acts)
+            EXPECT_TRUE(std::any_of(reach->acts.begin(), reach->acts.end(),
+                                    [&](const auto& way) { return way.first == act; }))
+                << row.table << ": a person may do '" << DerivedRow::NameOf(act)
+                << "': the soak does it";
+        for (const std::string& column : row.typed) {
+            const auto named = [&](const auto& way) { return way.first == column; };
+            EXPECT_TRUE(std::any_of(reach->typed.begin(), reach->typed.end(), named) ||
+                        std::any_of(reach->untyped.begin(), reach->untyped.end(), named))
+                << row.table << "." << column << " may be typed: the soak types it";
+        }
+    }
+}
 
 TEST_F(SoakTest, FixedSeed) {
     Soak(93, 60);

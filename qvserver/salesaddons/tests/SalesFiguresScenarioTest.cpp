@@ -178,6 +178,47 @@ TEST_F(SalesFiguresScenarioTest, ANoteWithExcisePalletsAndContainersKeepsItsFigu
             << note;
 }
 
+// The wine's excise changed from 0.50 to 0.70 a bottle after a note was entered: the note saved
+// again, whatever was changed on it, takes the item's excise as a note entered now does (5.70 a
+// bottle with its excise, its goods net of it); an invoice that carries the note's lines keeps the
+// excise they carried.
+TEST_F(SalesFiguresScenarioTest, ANoteSavedAgainTakesTheExciseItsItemsHaveNow) {
+    ASSERT_NO_FATAL_FAILURE(Company());
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kDeliveryNotes, kNote));
+    const long long dated = LastDocument();
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kDeliveryNotes, kNote));
+    const long long counted = LastDocument();
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices,
+                                 R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+            "load": {"finder": "ERP.Sales.LoadingForms.DNLoading", "documents": [)" +
+                                     Of(counted) + R"(]}, "answers": ["ok", "ok"]})"));
+    const long long invoice = LastDocument();
+    const StoredRows invoiced = Lines(invoice);
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kItems + " --key Item=VINO",
+                                 R"({"header": {"QV_InlandDutyItems_InlandDutyAmount": "0,7"}})"));
+
+    ASSERT_NO_FATAL_FAILURE(
+        Step(std::string("doc ") + kDeliveryNotes + " --key SaleDocId=" + Of(dated),
+             R"({"header": {"ERP_SaleDoc_DocumentDate": "2026-03-05"}})"));
+    ASSERT_NO_FATAL_FAILURE(
+        Step(std::string("doc ") + kDeliveryNotes + " --key SaleDocId=" + Of(counted),
+             R"({"lines": [{"row": 3, "Packs": 3}]})"));
+    ASSERT_NO_FATAL_FAILURE(
+        Step(std::string("doc ") + kInvoices + " --key SaleDocId=" + Of(invoice),
+             R"({"header": {"ERP_SaleDoc_DocumentDate": "2026-03-05"}})"));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kDeliveryNotes, kNote));
+    const StoredRows afresh = Lines(LastDocument());
+    EXPECT_EQ(
+        Query("SELECT Item, InlandDuty, SalePrice, NetGoods FROM ERP_SaleDocDetail WHERE "
+              "SaleDocId = " +
+              Of(dated) + " ORDER BY Line"),
+        (StoredRows{
+            {"VINO", 0.7, 5.7, 5.0}, {"BIRRA66", 0.2, 2.0, 1.8}, {"ACQUA1L", 0.0, 0.0, 0.0}}));
+    EXPECT_EQ(Lines(dated), afresh);
+    EXPECT_EQ(Lines(counted)[0], afresh[0]);
+    EXPECT_EQ(Lines(invoice), invoiced);
+}
+
 // A loan note moved to another customer and date: its contract follows what it takes from the
 // note and keeps what was written on it by hand.
 TEST_F(SalesFiguresScenarioTest, ALoanContractFollowsItsNoteAndKeepsWhatWasKeptByHand) {

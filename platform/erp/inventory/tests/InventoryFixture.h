@@ -17,6 +17,7 @@
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
+#include "erp/inventory/TInventoryClosings.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TLots.h"
 #include "erp/inventory/TLotsStoragesQty.h"
@@ -71,8 +72,8 @@ protected:
              RUNTIME_CLASS(erp::TLots), RUNTIME_CLASS(erp::TLotsStoragesQty),
              RUNTIME_CLASS(erp::TItem), RUNTIME_CLASS(erp::TItemsGoodsData),
              RUNTIME_CLASS(erp::TItemsComparableUoM),
-             // The years a balance is carried into.
-             RUNTIME_CLASS(erp::TCompanyFiscalYears)},
+             // The years a balance is carried into, and those whose closing the openings follow.
+             RUNTIME_CLASS(erp::TCompanyFiscalYears), RUNTIME_CLASS(erp::TInventoryClosings)},
             {"Keys.sql"});
         AfxSetTbCmdManager(&manager);
         m_pAddOn = AddOn();
