@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -456,13 +455,12 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
             if (!RicostruisciSede(*impianti, sedi[chiave])) return false;
     }
     m_Righe.clear();
-    return TogliImpiantiLasciati({ordine.begin(), ordine.end()});
+    return TogliImpiantiVuoti();
 }
 
-// A company built by entering the surviving documents has plants only where an entry put
-// goods or the run signed them for an entry: a branch a note has left keeps its plants only
-// for what a person put there.
-bool BDRicostruzioneRizezudu::TogliImpiantiLasciati(const std::set<std::string>& salvate) {
+// A company built by entering its documents afresh has plants only where goods went or a person
+// put something: the run's sign alone keeps none.
+bool BDRicostruzioneRizezudu::TogliImpiantiVuoti() {
     const std::string firma = _TB("Ultimo movimento: ");
     lendtables::TBranchPlants testa;
     SqlTable table(&testa, GetUpdatableSqlSession());
@@ -473,10 +471,8 @@ bool BDRicostruzioneRizezudu::TogliImpiantiLasciati(const std::set<std::string>&
     table.Query();
     for (; !table.IsEOF(); table.MoveNext()) {
         if (Fermato()) return false;
-        if (salvate.count(testa.CustomerBranch.GetString())) continue;
         if (testa.Notes.GetString().rfind(firma, 0) != 0) continue;
         if (!IsImpiantoVuoto(testa.CustomerBranch)) continue;
-        if (IsSedeDiUnaEntrata(testa.Customer, testa.Branch)) continue;
         table.Delete();
         ++m_nRicostruiti;
         OnDuringBatchExecute(&testa);
@@ -500,23 +496,6 @@ bool BDRicostruzioneRizezudu::IsImpiantoVuoto(const DataStr& chiave) {
                  .empty())
             return false;
     return true;
-}
-
-// Whether an entry of a loan reason, of any date, moves goods for the customer's branch.
-bool BDRicostruzioneRizezudu::IsSedeDiUnaEntrata(const DataStr& cliente, const DataStr& filiale) {
-    SqlSession* session = GetUpdatableSqlSession();
-    SqlConnection* company = session ? session->GetSqlConnection() : nullptr;
-    if (!company) return true;
-    const std::string sql =
-        std::string("SELECT 1 FROM ") + erp::TInventoryEntries::GetStaticName() + " e LEFT JOIN " +
-        lendtables::TFreeLoanMovBranch::GetStaticName() +
-        " b ON b.Document_Id = e.EntryId WHERE e.CustSupp = ? AND COALESCE(b.MovimenBranch, '') "
-        "= ? AND e.Reason IN (?, ?, ?) LIMIT 1";
-    return !company
-                ->Query(sql,
-                        {cliente.GetString(), filiale.GetString(), m_DeliveryReason.GetString(),
-                         m_ReturnReason.GetString(), m_InventoryReason.GetString()})
-                .empty();
 }
 
 bool BDRicostruzioneRizezudu::LeggiFiliali() {

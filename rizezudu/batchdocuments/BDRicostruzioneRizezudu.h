@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -129,13 +128,12 @@ private:
     // of the run in turn.
     bool RicostruisciSede(lendparts::ADMMovimentiRizezuduObj& impianti, const Sede& sede);
     bool AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj& impianti, const Entrata& entrata);
-    // The plants of the run's customers that the run signed once and that no loan entry names
-    // any more (the note moved to another branch or customer) go when they hold nothing: no
-    // goods, interventions, products or closing periods, and no notes but the run's sign.
-    // `salvate` are the branches this run saved.
-    bool TogliImpiantiLasciati(const std::set<std::string>& salvate);
+    // The plants of the run's customers that hold nothing and no notes but the run's sign go
+    // (no goods, interventions, products or closing periods): opened and signed for an entry
+    // that moves no lent good, or left at a branch a note has left (moved to another branch or
+    // customer), they are in no company built by entering its documents afresh.
+    bool TogliImpiantiVuoti();
     bool IsImpiantoVuoto(const DataStr& chiave);
-    bool IsSedeDiUnaEntrata(const DataStr& cliente, const DataStr& filiale);
     bool Fermato();
     // The description of a lent item, read once a run; null for any other item.
     const std::string* DescrizioneArticolo(const DataStr& item);

@@ -100,13 +100,13 @@ using Json = nlohmann::ordered_json;
 //    RicalcolaAccisa. The orders show it too, once edited after the excise changed).
 //  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (the
 //    rebuild signs the plants it saves, "Ultimo movimento: …", and opens them for every entry of
-//    the branch; a signed header of a branch a note has left stays behind, empty, where the
-//    company built afresh has none).
+//    the branch; the plants that hold nothing but its sign, at a branch a note has left or for
+//    an entry that moves no lent good, go at its next run).
 const std::vector<std::string> kSwitchedKinds = {
     "ReasonCleared", "ParametersSwitched", "DepositLines", "PurchaseSupplierMoved",
     "NextLastCost",  "LoanRebuild",        "PersonsActs",  "Loaders",
     "Imports",       "Quotations"};
-const std::vector<std::string> kOpenKinds = {"LoanRebuild", "Quotations", "Loaders"};
+const std::vector<std::string> kOpenKinds = {"Quotations", "Loaders"};
 
 bool IsOn(const char* kind) {
     if (!kind || std::find(kOpenKinds.begin(), kOpenKinds.end(), kind) == kOpenKinds.end())

@@ -289,10 +289,12 @@ TEST_F(LoanRebuildProgramTest, ContractsAreMadeAgainAndKeepTheirReturns) {
     EXPECT_EQ(contracts(), made);
 }
 
-// The plants a run signed for a delivery to branch 02 are left when the delivery moves to the
-// customer without branch: the next run takes them away, as a company that entered the moved
-// delivery afresh has none, unless a person put something of their own there.
-TEST_F(LoanRebuildProgramTest, PlantsSignedAtABranchTheDeliveryLeftGoUnlessAPersonActedThere) {
+// A run signs the plants of every loan entry's branch, but keeps none that holds nothing: an
+// entry that moves no lent good leaves none, and the plants a run signed for a delivery to
+// branch 02 go at the next run once the delivery moved to the customer without branch, as a
+// company that entered the moved delivery afresh has none, unless a person put something of
+// their own there.
+TEST_F(LoanRebuildProgramTest, PlantsSignedAtABranchThatHoldsNothingGoUnlessAPersonActedThere) {
     const std::string plants =
         "Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=C00102";
     struct Case {
@@ -313,10 +315,20 @@ TEST_F(LoanRebuildProgramTest, PlantsSignedAtABranchTheDeliveryLeftGoUnlessAPers
     ASSERT_NO_FATAL_FAILURE(Masters());
     const fs::path empty = folder / "empty.db";
     fs::copy_file(Db(), empty);
+    ProgramRun run = Doc("ERP.Inventory.Documents.InventoryEntries", R"({
+        "header": {"ERP_InventoryEntries_Reason": "CONS", "ERP_InventoryEntries_CustSupp": "C001",
+                   "ERP_InventoryEntries_DocNo": "M0",
+                   "QV_FreeLoanMovBranch_MovimenBranch": "02"},
+        "lines": [{"Item": "SPINA", "Qty": 1}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Run(R"({"header": {"Movements": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_BranchPlants"), (Rows{{0LL}}))
+        << "an entry that moves no lent good";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::copy_file(empty, Db(), fs::copy_options::overwrite_existing);
-        ProgramRun run = Doc("ERP.Inventory.Documents.InventoryEntries", R"({
+        run = Doc("ERP.Inventory.Documents.InventoryEntries", R"({
             "header": {"ERP_InventoryEntries_Reason": "CONS", "ERP_InventoryEntries_CustSupp": "C001",
                        "ERP_InventoryEntries_DocNo": "M1",
                        "QV_FreeLoanMovBranch_MovimenBranch": "02"},
