@@ -135,4 +135,93 @@ TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSi
     EXPECT_EQ(ExciseLine(), sent);
 }
 
+// A stamped inventory line once sent keeps the record the customs office received: the item's
+// stamp type and cut, the reason's stamp reason and the unit the stamps were counted in changed
+// afterwards, the run made again sends what it sent; a change of the line, its unit included,
+// stays refused.
+TEST_F(SentExciseLinesTest, ASentStampedLineIsSentAgainAsItWasSent) {
+    ASSERT_NO_FATAL_FAILURE(ExciseDemoScenario::ExciseCompany());
+    for (const auto& [document, json] : std::vector<std::pair<const char*, const char*>>{
+             {"Calicore.VodezAzeduvaz.Documents.TipiContrassegni",
+              R"({"header": {"QV_StripType_TypeCode": "T1"}})"},
+             {"Calicore.VodezAzeduvaz.Documents.TipiContrassegni",
+              R"({"header": {"QV_StripType_TypeCode": "T2"}})"},
+             {"Calicore.VodezAzeduvaz.Documents.TagliContrassegni",
+              R"({"header": {"QV_StripCuts_CutCode": "C1"}})"},
+             {"Calicore.VodezAzeduvaz.Documents.TagliContrassegni",
+              R"({"header": {"QV_StripCuts_CutCode": "C2"}})"},
+             {"Calicore.QVTeleAccise.Documents.CausaliContrassegni",
+              R"({"header": {"QV_StripReason_Reason": "VC"}})"},
+             {"Calicore.QVTeleAccise.Documents.CausaliContrassegni",
+              R"({"header": {"QV_StripReason_Reason": "VD"}})"},
+             {"Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
+              R"({"header": {"QV_Register_RegisterType": "X", "QV_Register_RegisterRef": "REGX"},
+                  "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-X", "RigaRegistro": 0}]})"},
+             {"ERP.Inventory.Documents.InventoryReasons",
+              R"({"header": {"ERP_InventoryReasons_Reason": "STA",
+                  "ERP_InventoryReasons_Description": "Contrassegni",
+                  "QV_InlandDutyReason_UseRegister": true,
+                  "QV_InlandDutyReason_RegisterDischarge": true,
+                  "QV_InlandDutyReason_RegisterType": "X",
+                  "QV_InlandDutyReason_StripReason": "VC"}})"}})
+        ASSERT_NO_FATAL_FAILURE(Enter(document, json));
+    const auto stamps = [&](const char* type, const char* cut) {
+        Enter("ERP.Items.Documents.Items",
+              std::string(R"({"header": {"QV_InlandDutyItems_IsInlandDuty": true,
+                  "QV_InlandDutyItems_Export": true, "QV_InlandDutyItems_StripType": ")") +
+                  type + R"(", "QV_InlandDutyItems_StripCut": ")" + cut + R"("}})",
+              "Item=BIRRA66");
+    };
+    ASSERT_NO_FATAL_FAILURE(stamps("T1", "C1"));
+    // A case of 12 bottles: 12 stamps.
+    ASSERT_NO_FATAL_FAILURE(Enter("ERP.Inventory.Documents.InventoryEntries",
+                                  R"({"header": {"ERP_InventoryEntries_Reason": "STA",
+        "ERP_InventoryEntries_StoragePhase1": "SEDE"}, "lines": [{"Item": "BIRRA66", "UoM": "CS",
+        "Qty": 1, "da contrassegno": 2001, "serie contrassegno": "A"}]})"));
+    const std::string entry = std::to_string(
+        std::get<long long>(Query("SELECT MAX(EntryId) FROM ERP_InventoryEntries")[0][0]));
+    const auto line = [&] {
+        return Query(
+            "SELECT UoM, Qty, QV_RegisterLine, QV_SentRecord FROM "
+            "ERP_InventoryEntriesDetail WHERE EntryId = " +
+            entry);
+    };
+    const CalicoreRun run = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string file = CustomsFile("UA010310.C01");
+    const std::string record = "I\tITUF1234\t2026\tP-X\t1\tT1\tC1\tA\t2001\t2012\tVC\t12\t\t";
+    EXPECT_THAT(file, HasSubstr("G" + record)) << file;
+    const Rows sent = line();
+    ASSERT_EQ(sent, (Rows{{"CS", 1.0, 1LL, record}}));
+
+    // What the record took from the masters, changed: the item's stamps, the reason's, the
+    // bottles in a case.
+    ASSERT_NO_FATAL_FAILURE(stamps("T2", "C2"));
+    ASSERT_NO_FATAL_FAILURE(Enter("ERP.Inventory.Documents.InventoryReasons",
+                                  R"({"header": {"QV_InlandDutyReason_StripReason": "VD"}})",
+                                  "Reason=STA"));
+    ASSERT_NO_FATAL_FAILURE(Enter("ERP.Items.Documents.Items",
+                                  R"({"grid": "ComparableUoM", "lines": [{"row": 1,
+                                      "BaseUoMQty": 6}]})",
+                                  "Item=BIRRA66"));
+
+    // The line's own changes stay refused, its unit among them, the record kept.
+    const auto company = Dump();
+    for (const char* change :
+         {R"({"lines": [{"row": 1, "UoM": ""}]})", R"({"lines": [{"row": 1, "Qty": 2}]})"}) {
+        SCOPED_TRACE(change);
+        const CalicoreRun refused =
+            Command("doc ERP.Inventory.Documents.InventoryEntries --key EntryId=" + entry, change);
+        EXPECT_NE(refused.exitCode, 0) << refused.output;
+        EXPECT_THAT(refused.output, HasSubstr("già inserita nel Registro"));
+        EXPECT_EQ(Dump(), company);
+    }
+
+    // The run made again sends the line as the customs office received it, byte for byte.
+    const CalicoreRun again = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(CustomsFile("UA010310.C01"), file);
+    EXPECT_EQ(line(), sent);
+}
+
 }  // namespace
