@@ -370,7 +370,9 @@ std::map<DbValue, Row> Committed(const std::string& path, const std::string& tab
                                  const std::vector<std::string>& columns,
                                  const std::set<DbValue>& ids) {
     std::map<DbValue, Row> rows;
-    if (path.empty() || ids.empty()) return rows;
+    // A company in memory has no other connection to read it: nothing of it was committed
+    // before this process wrote it.
+    if (path.empty() || path == ":memory:" || ids.empty()) return rows;
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owned(db, sqlite3_close_v2);
