@@ -437,6 +437,7 @@ void BDExportDogana::LeggiTabelle() {
     m_NumeriScarico.clear();
     m_InviatiRegistro.clear();
     m_InviatiScarico.clear();
+    m_InviatiContrassegni.clear();
 }
 
 bool BDExportDogana::MinoreSenzaMaiuscole::operator()(std::string_view a,

@@ -222,9 +222,10 @@ private:
     // A record of a line the customs office already received is sent again as it was sent, the
     // run's own fields aside (whether it inserts or corrects, its note); the first record sent
     // of a line is kept with it (`inviati`: the rows and records to keep, by column).
+    // `campoNote` is the number of the note field in the record's kind.
     static void Congela(const DataStr& inviato, long long rowId,
                         std::vector<std::pair<long long, std::string>>& inviati,
-                        AlcoppRecord& record);
+                        AlcoppRecord& record, int campoNote);
     void SalvaProtocolli();
     // Sums of the stock computation of a register at a date: anhydrous, hydrated litres, TotHL.
     void Giacenza(const excisetables::TRegistri& registro, const DataDate& date, double& anidri,
@@ -346,6 +347,8 @@ private:
     // The records first sent of the lines in the walk (the row and the record's fields).
     std::vector<std::pair<long long, std::string>> m_InviatiRegistro;
     std::vector<std::pair<long long, std::string>> m_InviatiScarico;
+    // The same of the stamped inventory lines (G records).
+    std::vector<std::pair<long long, std::string>> m_InviatiContrassegni;
 };
 
 }  // namespace excisebatches

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -319,12 +320,16 @@ void BDExportDogana::SalvaNumeri() {
         }
         numeri->clear();
     }
-    const std::pair<const char*, std::vector<std::pair<long long, std::string>>*> inviati[] = {
-        {"SentRecord", &m_InviatiRegistro}, {"SentDischarge", &m_InviatiScarico}};
-    for (const auto& [colonna, records] : inviati) {
+    const std::string inventario = QuoteSqlName(erp::TInventoryEntriesDetail::GetStaticName());
+    const std::tuple<const std::string*, const char*,
+                     std::vector<std::pair<long long, std::string>>*>
+        inviati[] = {{&tabella, "SentRecord", &m_InviatiRegistro},
+                     {&tabella, "SentDischarge", &m_InviatiScarico},
+                     {&inventario, "QV_SentRecord", &m_InviatiContrassegni}};
+    for (const auto& [righe, colonna, records] : inviati) {
         if (records->empty()) continue;
         const std::shared_ptr<SqlStatement> update = AfxGetDefaultSqlConnection()->Prepare(
-            "UPDATE OR FAIL " + tabella + " SET " + QuoteSqlName(colonna) + " = ? WHERE rowid = ?");
+            "UPDATE OR FAIL " + *righe + " SET " + QuoteSqlName(colonna) + " = ? WHERE rowid = ?");
         for (const auto& [riga, campi] : *records)
             if (update->Execute({campi, riga}) != 1)
                 throw std::runtime_error("a sent excise line no longer exists");
@@ -334,19 +339,20 @@ void BDExportDogana::SalvaNumeri() {
 
 namespace {
 // The fields a run sets of its own in every record it sends again: whether it inserts or
-// corrects, and its note.
+// corrects, and its note (of a line's record, of a stamped line's).
 constexpr int kCampoInserimento = 1;
 constexpr int kCampoNote = 28;
+constexpr int kCampoNoteContrassegni = 13;
 }  // namespace
 
 void BDExportDogana::Congela(const DataStr& inviato, long long rowId,
                              std::vector<std::pair<long long, std::string>>& inviati,
-                             AlcoppRecord& record) {
+                             AlcoppRecord& record, int campoNote) {
     if (inviato.IsEmpty()) {
         inviati.emplace_back(rowId, record.GetFields());
         return;
     }
-    record.SetFields(inviato.GetString(), {kCampoInserimento, kCampoNote});
+    record.SetFields(inviato.GetString(), {kCampoInserimento, campoNote});
 }
 
 void BDExportDogana::ErroreProtocollo(const std::string& riferimento, int anno) {
@@ -542,7 +548,7 @@ bool BDExportDogana::Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga
     if (!numero) return false;
     if (nuovo) m_NumeriRegistro.emplace_back(riga.GetRowId(), numero);
     CampiRiga(riga, protocollo, numero, record);
-    Congela(riga.SentRecord, riga.GetRowId(), m_InviatiRegistro, record);
+    Congela(riga.SentRecord, riga.GetRowId(), m_InviatiRegistro, record, kCampoNote);
     return true;
 }
 
@@ -592,7 +598,7 @@ bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti
     // The charge's own test fields give way to the discharge's.
     for (const int campo : {29, 30, 31}) record.Set(campo, "");
     CampiProva(documento, numeroScarico, riga.Line, record);
-    Congela(riga.SentDischarge, riga.GetRowId(), m_InviatiScarico, record);
+    Congela(riga.SentDischarge, riga.GetRowId(), m_InviatiScarico, record, kCampoNote);
     return true;
 }
 
@@ -757,6 +763,8 @@ bool BDExportDogana::Set_FileRecord_G(const erp::TInventoryEntries&,
         .Add(causale.StripReason.GetString())
         .AddNumber(bollini, 0)
         .Add(m_Note.GetString());
+    Congela(contrassegni->QV_SentRecord, riga.GetRowId(), m_InviatiContrassegni, record,
+            kCampoNoteContrassegni);
     return true;
 }
 

@@ -10,6 +10,7 @@ int TTAInvEntriesDetailAddOn::BindAddOnFields(int index) {
     BindDataObj(index++, "QV_StripSeries", QV_StripSeries);
     BindDataObj(index++, "QV_FromStrip", QV_FromStrip);
     BindDataObj(index++, "QV_ToStrip", QV_ToStrip);
+    BindDataObj(index++, "QV_SentRecord", QV_SentRecord);
     return index;
 }
 

@@ -211,7 +211,7 @@ bool CDInventoryEntries::IsStamped(const excisetables::TTAInvEntriesDetailAddOn&
 namespace {
 
 // What the stamp register holds of a line: the line itself, the stamps it moves (its quantity in
-// its unit) and their range, its number in the register.
+// its unit) and their range, its number in the register and the record the run sent of it.
 bool HoldsSentStamps(const SqlRecord& now, const SqlRecord& read) {
     const auto& line = static_cast<const erp::TInventoryEntriesDetail&>(now);
     const auto& sent = static_cast<const erp::TInventoryEntriesDetail&>(read);
@@ -224,7 +224,8 @@ bool HoldsSentStamps(const SqlRecord& now, const SqlRecord& read) {
            stamps->QV_RegisterLine == sentStamps->QV_RegisterLine &&
            stamps->QV_StripSeries.GetString() == sentStamps->QV_StripSeries.GetString() &&
            stamps->QV_FromStrip == sentStamps->QV_FromStrip &&
-           stamps->QV_ToStrip == sentStamps->QV_ToStrip;
+           stamps->QV_ToStrip == sentStamps->QV_ToStrip &&
+           stamps->QV_SentRecord.GetString() == sentStamps->QV_SentRecord.GetString();
 }
 
 }  // namespace

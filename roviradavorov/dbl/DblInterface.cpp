@@ -62,7 +62,7 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
     constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
-    return {
+    ReferencesDecl declarations{
         {
             {"vehicle", "VE_Vehicles", {"Vehicle"}},
             {"driver", "VE_Drivers", {"Driver"}},
@@ -109,6 +109,16 @@ ReferencesDecl References() {
         {{"CP_CargoPlanDetail",
           {"SaleOrd_Id", "SaleOrdSubId"},
           "the line of sale order id %s with sub-id %s is loaded on another cargo plan already"}}};
+    // A plan has no customer of its own: it loads each order for the customer the order had
+    // when loaded (the distance and turn it was planned by are that customer's), and each of
+    // its lines shows its order's number.
+    CarrierRule loaded{"ERP_SalesOrder",     "SaleOrdId",   "OrderNo",      "sale order",
+                       "CP_CargoPlanDetail", "SaleOrd_Id",  "CargoPlan_Id", "CP_CargoPlan",
+                       "CargoPlan_Id",       "CargoPlanNo", "cargo plan",   {}};
+    loaded.kept = {"CustSupp"};
+    loaded.sameOnLines = {{"OrderNo", "SaleOrdNo"}};
+    declarations.carriers = {loaded};
+    return declarations;
 }
 
 // What the fields may hold, held on every road that writes them.

@@ -161,9 +161,9 @@ ReferencesDecl InventoryReferences() {
 
 namespace {
 
-// A sales document and the sales documents, orders and quotations its lines carry (a note an
-// invoice collects, a return's note, an order a note delivers, a quotation an order loaded)
-// are of one customer.
+// A sales document and the sales documents, orders and quotations its lines or its cross
+// references carry (a note an invoice collects, a return's note, an order a note delivers, a
+// quotation an order loaded) are of one customer.
 std::vector<CarrierRule> SalesCarriers() {
     const auto carriedBy = [](const char* header, const char* id, const char* number,
                               const char* what, const char* lines, const char* naming,
@@ -173,10 +173,22 @@ std::vector<CarrierRule> SalesCarriers() {
             header,  id,      number,    what,          lines,       naming,
             linesId, carrier, carrierId, carrierNumber, carrierWhat, {{"CustSupp", "CustSupp"}}};
     };
+    // A note an invoice collects without lines (crates alone) is carried by the cross
+    // reference the invoice keeps of it; the table keeps the purchase documents' too.
+    CarrierRule collected = carriedBy("ERP_SaleDoc", "SaleDocId", "DocNo", "sales document",
+                                      "ERP_CrossReferences", "OriginDocId", "DerivedDocId",
+                                      "ERP_SaleDoc", "SaleDocId", "DocNo", "sales document");
+    collected.linesWhere =
+        "l.OriginDocType IN (" + std::to_string(enums::CrossReferenceReturnFromCustomer) + ", " +
+        std::to_string(enums::CrossReferenceDeliveryNote) + ") AND l.DerivedDocType IN (" +
+        std::to_string(enums::CrossReferenceInvoice) + ", " +
+        std::to_string(enums::CrossReferenceAccompanyingInvoice) + ", " +
+        std::to_string(enums::CrossReferenceCreditNote) + ")";
     return {
         carriedBy("ERP_SaleDoc", "SaleDocId", "DocNo", "sales document", "ERP_SaleDocDetail",
                   "ReferenceDocId", "SaleDocId", "ERP_SaleDoc", "SaleDocId", "DocNo",
                   "sales document"),
+        collected,
         carriedBy("ERP_SalesOrder", "SaleOrdId", "OrderNo", "sale order", "ERP_SaleDocDetail",
                   "SaleOrdId", "SaleDocId", "ERP_SaleDoc", "SaleDocId", "DocNo", "sales document"),
         carriedBy("ERP_CustQuotas", "CustQuotaId", "QuotationNo", "quotation", "ERP_SaleOrdDetails",

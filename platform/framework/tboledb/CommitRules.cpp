@@ -1,6 +1,11 @@
 #include "tboledb/CommitRules.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +16,8 @@
 #include "tboledb/ReferenceSql.h"
 #include "tboledb/SqlCatalog.h"
 #include "tboledb/SqlConnection.h"
+#include "tboledb/SqlException.h"
+#include "tboledb/SqlStatement.h"
 #include "tboledb/SqlText.h"
 
 namespace {
@@ -278,46 +285,133 @@ std::string LeftKind(SqlConnection& connection, const std::string& table,
     return "";
 }
 
+// The join of a carrier's lines with the carrier ("c") and the carried document ("d").
+std::string CarrierJoin(const CarrierRule& rule) {
+    return QuoteSqlName(rule.carrierLines) + " l JOIN " + QuoteSqlName(rule.carrierHeader) +
+           " c ON c." + QuoteSqlName(rule.carrierId) + " = l." + QuoteSqlName(rule.linesId) +
+           " JOIN " + QuoteSqlName(rule.carriedHeader) + " d ON d." + QuoteSqlName(rule.carriedId) +
+           " = l." + QuoteSqlName(rule.naming);
+}
+
+// The rows of the carrier's join that `condition` selects among the rows written of its three
+// tables, each with `columns`.
+std::vector<Row> CarriedRows(SqlConnection& connection, const CarrierRule& rule,
+                             const CommitRules::Written& written, const std::string& condition,
+                             const std::vector<std::string>& columns) {
+    std::string where = condition;
+    if (!rule.linesWhere.empty())
+        where = "(" + rule.linesWhere + ")" + (where.empty() ? "" : " AND (" + where + ")");
+    std::vector<Row> rows;
+    for (const auto& [table, alias] :
+         {std::pair{rule.carrierLines, "l"}, std::pair{rule.carrierHeader, "c"},
+          std::pair{rule.carriedHeader, "d"}}) {
+        const auto rowIds = written.find(table);
+        if (rowIds == written.end() || rowIds->second.empty()) continue;
+        for (Row& row :
+             ReadRows(connection, alias, CarrierJoin(rule), where, columns, rowIds->second))
+            rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string CarriedBy(const CarrierRule& rule, const DbValue& carried, const DbValue& carrier) {
+    return rule.carriedWhat + " " + ValueText(carried) + " is carried by " + rule.carrierWhat +
+           " " + ValueText(carrier);
+}
+
 // A carrier and the document it carries that no longer hold the same value of a pair of
-// `rule.same`, among the rows written of the three tables: the refusal names both and the
-// column; empty when all agree.
-std::string CarrierBroken(SqlConnection& connection, const CarrierRule& rule,
-                          const CommitRules::Written& written) {
-    std::string differ, select = "d." + QuoteSqlName(rule.carriedNumber) + ", c." +
-                                 QuoteSqlName(rule.carrierNumber);
-    // A side that names no party yet has none to keep, and a line naming its own document
-    // carries nothing.
+// `rule.same` or `rule.sameOnLines`, among the rows written of the three tables: the refusal
+// names both and the column; empty when all agree.
+std::string CarrierDiffers(SqlConnection& connection, const CarrierRule& rule,
+                           const CommitRules::Written& written) {
+    std::vector<std::pair<std::string, std::string>> pairs;  // as SQL: carried, other
+    std::vector<std::string> names;
     for (const auto& [carried, carrier] : rule.same) {
-        const std::string d = "d." + QuoteSqlName(carried), c = "c." + QuoteSqlName(carrier);
+        pairs.emplace_back("d." + QuoteSqlName(carried), "c." + QuoteSqlName(carrier));
+        names.push_back(carried);
+    }
+    for (const auto& [carried, line] : rule.sameOnLines) {
+        pairs.emplace_back("d." + QuoteSqlName(carried), "l." + QuoteSqlName(line));
+        names.push_back(carried);
+    }
+    if (pairs.empty()) return "";
+    std::string differ;
+    std::vector<std::string> columns = {"d." + QuoteSqlName(rule.carriedNumber),
+                                        "c." + QuoteSqlName(rule.carrierNumber)};
+    // A side that names no value yet has none to keep, and a line naming its own document
+    // carries nothing.
+    for (const auto& [d, c] : pairs) {
         differ += std::string(differ.empty() ? "" : " OR ") + "(" + d + " IS NOT " + c +
                   " AND COALESCE(" + d + ", '') <> '' AND COALESCE(" + c + ", '') <> '')";
-        select += ", " + d + ", " + c;
+        columns.push_back(d);
+        columns.push_back(c);
     }
     if (EqualNoCase(rule.carriedHeader, rule.carrierHeader))
         differ = "(" + differ + ") AND d." + QuoteSqlName(rule.carriedId) + " <> c." +
                  QuoteSqlName(rule.carrierId);
-    const std::string from = QuoteSqlName(rule.carrierLines) + " l JOIN " +
-                             QuoteSqlName(rule.carrierHeader) + " c ON c." +
-                             QuoteSqlName(rule.carrierId) + " = l." + QuoteSqlName(rule.linesId) +
-                             " JOIN " + QuoteSqlName(rule.carriedHeader) + " d ON d." +
-                             QuoteSqlName(rule.carriedId) + " = l." + QuoteSqlName(rule.naming);
-    const std::vector<std::string> columns = {select};
-    for (const auto& [table, alias] :
-         {std::pair{rule.carrierLines, "l"}, std::pair{rule.carrierHeader, "c"},
-          std::pair{rule.carriedHeader, "d"}}) {
-        const auto rows = written.find(table);
-        if (rows == written.end() || rows->second.empty()) continue;
-        for (const Row& row :
-             ReadRows(connection, alias, from, "(" + differ + ")", columns, rows->second)) {
-            for (size_t i = 0; i < rule.same.size(); ++i) {
-                const DbValue& carried = row[2 + 2 * i];
-                const DbValue& carrier = row[3 + 2 * i];
-                if (carried == carrier || IsEmptyValue(carried) || IsEmptyValue(carrier)) continue;
-                return rule.carriedWhat + " " + ValueText(row[0]) + " is carried by " +
-                       rule.carrierWhat + " " + ValueText(row[1]) + ": its " + rule.same[i].first +
-                       " (" + ValueText(carried) + ") must stay that of " + rule.carrierWhat + " " +
-                       ValueText(row[1]) + " (" + ValueText(carrier) + ")";
-            }
+    for (const Row& row : CarriedRows(connection, rule, written, differ, columns)) {
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const DbValue& carried = row[2 + 2 * i];
+            const DbValue& carrier = row[3 + 2 * i];
+            if (carried == carrier || IsEmptyValue(carried) || IsEmptyValue(carrier)) continue;
+            return CarriedBy(rule, row[0], row[1]) + ": its " + names[i] + " (" +
+                   ValueText(carried) + ") must stay that of " + rule.carrierWhat + " " +
+                   ValueText(row[1]) + " (" + ValueText(carrier) + ")";
+        }
+    }
+    return "";
+}
+
+// The rows of `table` whose `idColumn` holds one of `ids` as the company stored them before
+// this transaction, by id: `columns` after the id. Read by a connection of its own, which sees
+// what was committed; the write lock this transaction holds keeps it so until the commit.
+std::map<DbValue, Row> Committed(const std::string& path, const std::string& table,
+                                 const std::string& idColumn,
+                                 const std::vector<std::string>& columns,
+                                 const std::set<DbValue>& ids) {
+    std::map<DbValue, Row> rows;
+    // A company in memory has no other connection to read it: nothing of it was committed
+    // before this process wrote it.
+    if (path.empty() || path == ":memory:" || ids.empty()) return rows;
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owned(db, sqlite3_close_v2);
+    if (opened != SQLITE_OK)
+        throw SqlException("cannot read database " + path + ": " +
+                               (db ? sqlite3_errmsg(db) : sqlite3_errstr(opened)),
+                           opened);
+    sqlite3_busy_timeout(db, 10000);
+    std::string select = QuoteSqlName(idColumn);
+    for (const std::string& column : columns) select += ", " + QuoteSqlName(column);
+    SqlStatement statement(db, "SELECT " + select + " FROM " + QuoteSqlName(table) + " WHERE " +
+                                   QuoteSqlName(idColumn) + " = ?");
+    for (const DbValue& id : ids)
+        for (Row& row : statement.Run({id})) rows[row.front()] = Row(row.begin() + 1, row.end());
+    return rows;
+}
+
+// A carried document whose column of `rule.kept` no longer holds what it held before the
+// transaction, while a line carries it: the refusal names both and the column.
+std::string CarriedMoved(SqlConnection& connection, const CarrierRule& rule,
+                         const CommitRules::Written& written) {
+    if (rule.kept.empty()) return "";
+    std::vector<std::string> columns = {"d." + QuoteSqlName(rule.carriedId),
+                                        "d." + QuoteSqlName(rule.carriedNumber),
+                                        "c." + QuoteSqlName(rule.carrierNumber)};
+    for (const std::string& column : rule.kept) columns.push_back("d." + QuoteSqlName(column));
+    const std::vector<Row> carried = CarriedRows(connection, rule, written, "", columns);
+    std::set<DbValue> ids;
+    for (const Row& row : carried) ids.insert(row.front());
+    const std::map<DbValue, Row> before =
+        Committed(connection.GetPath(), rule.carriedHeader, rule.carriedId, rule.kept, ids);
+    for (const Row& row : carried) {
+        const auto was = before.find(row.front());
+        if (was == before.end()) continue;  // carried since it was made
+        for (size_t i = 0; i < rule.kept.size(); ++i) {
+            const DbValue& now = row[3 + i];
+            if (now == was->second[i]) continue;
+            return CarriedBy(rule, row[1], row[2]) + ": its " + rule.kept[i] + " (" +
+                   ValueText(now) + ") must stay what it was (" + ValueText(was->second[i]) + ")";
         }
     }
     return "";
@@ -340,7 +434,8 @@ std::string CommitRules::Broken(SqlConnection& connection, const Written& writte
         if (!catalog.Find(rule.carrierLines) || !catalog.Find(rule.carrierHeader) ||
             !catalog.Find(rule.carriedHeader))
             continue;
-        const std::string broken = CarrierBroken(connection, rule, written);
+        std::string broken = CarrierDiffers(connection, rule, written);
+        if (broken.empty()) broken = CarriedMoved(connection, rule, written);
         if (!broken.empty()) return broken;
     }
     return "";

@@ -89,6 +89,14 @@ struct UniqueRule {
 // column, the carrier's): a note an invoice collects keeps the invoice's customer, and the
 // invoice the note's. Checked at every commit that wrote one of the three tables, whichever
 // road wrote it; the refusal names both documents by their `...Number` columns and `...What`.
+//
+// A carrier that names no party of its own (a cargo plan loads the orders of many customers)
+// relies on each carried document's as it stood when carried: the columns of `kept` keep, while
+// any line carries the document, the value they had before the transaction. The pairs of
+// `sameOnLines` hold the carried header's column and the carrying line's own alike (the order
+// number a plan line shows). With `linesWhere` (SQL, the lines' columns written "l.Column"),
+// only the lines meeting it carry: the cross references between sales documents, not those
+// between purchase ones kept in the same table.
 struct CarrierRule {
     std::string carriedHeader;
     std::string carriedId;
@@ -102,4 +110,7 @@ struct CarrierRule {
     std::string carrierNumber;
     std::string carrierWhat;
     std::vector<std::pair<std::string, std::string>> same;
+    std::vector<std::string> kept = {};
+    std::vector<std::pair<std::string, std::string>> sameOnLines = {};
+    std::string linesWhere = {};
 };

@@ -55,8 +55,8 @@ void AddLinks(std::set<std::string>& columns, const std::string& throughColumn) 
 }  // namespace
 
 void RuledColumns::Refresh(sqlite3* db, const SqlCatalog& catalog) {
-    const size_t declarations =
-        catalog.GetReferences().size() + catalog.GetUniques().size() + catalog.GetKinds().size();
+    const size_t declarations = catalog.GetReferences().size() + catalog.GetUniques().size() +
+                                catalog.GetKinds().size() + catalog.GetCarriers().size();
     const long long version = SchemaVersion(db);
     if (version == m_nSchemaVersion && declarations == m_nDeclarations) return;
     Build(db, catalog);
@@ -86,6 +86,27 @@ void RuledColumns::Build(sqlite3* db, const SqlCatalog& catalog) {
         std::set<std::string>& columns = read[Lower(kind.table.c_str())];
         for (const std::string& column : kind.keyColumns) AddOwn(columns, column);
         AddOwn(columns, kind.typeColumn);
+    }
+    // A carrier and what it carries are joined by their ids and compared by the columns of the
+    // rule; a condition on the lines reads them whole.
+    for (const CarrierRule& rule : catalog.GetCarriers()) {
+        std::set<std::string>& lines = read[Lower(rule.carrierLines.c_str())];
+        std::set<std::string>& carrier = read[Lower(rule.carrierHeader.c_str())];
+        std::set<std::string>& carried = read[Lower(rule.carriedHeader.c_str())];
+        AddOwn(lines, rule.naming);
+        AddOwn(lines, rule.linesId);
+        AddOwn(carrier, rule.carrierId);
+        AddOwn(carried, rule.carriedId);
+        for (const auto& [own, other] : rule.same) {
+            AddOwn(carried, own);
+            AddOwn(carrier, other);
+        }
+        for (const auto& [own, line] : rule.sameOnLines) {
+            AddOwn(carried, own);
+            AddOwn(lines, line);
+        }
+        for (const std::string& column : rule.kept) AddOwn(carried, column);
+        if (!rule.linesWhere.empty()) everyChange.insert(Lower(rule.carrierLines.c_str()));
     }
     for (const UniqueRule& rule : catalog.GetUniques()) {
         std::set<std::string>& columns = read[Lower(rule.table.c_str())];

@@ -32,6 +32,9 @@ protected:
             "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_IFShare": 1000,
             "QV_InlandDutyItems_Export": true}, "grid": "ComparableUoM",
             "lines": [{"ComparableUoM": "BT", "BaseUoMQty": 0.025}]})"));
+        // Another supplier, for the bill's to be changed to.
+        ASSERT_NO_FATAL_FAILURE(Enter("ERP.CustomersSuppliers.Documents.Suppliers",
+                                      R"({"header": {"ERP_CustSupp_CustSupp": "FOR2"}})"));
     }
     Rows ExciseLine() const {
         return Query(
@@ -41,6 +44,51 @@ protected:
     }
     CalicoreRun Change(const std::string& json) const {
         return Command(std::string("doc ") + kBill + " --key PurchaseDocId=" + m_Bill, json);
+    }
+
+    // A value of `field` (as `describe` gives it) other than the bill's: a code of its lookup
+    // another row holds where the lookup's table holds the bill's, a date, a number, a flag
+    // turned, a text.
+    std::string OtherValue(const nlohmann::json& field, const std::string& table,
+                           const std::string& column) const {
+        const std::string id = table == "QV_InlandDutyPayment" ? "Document_Id" : "PurchaseDocId";
+        const Rows current =
+            Query("SELECT " + column + " FROM " + table + " WHERE " + id + " = " + m_Bill);
+        const DbValue now = current.empty() ? DbValue(std::string()) : current[0][0];
+        const std::string type = field.value("type", "");
+        if (field.contains("lookup") && std::holds_alternative<std::string>(now) &&
+            !std::get<std::string>(now).empty()) {
+            const std::string lookup = field["lookup"]["table"].get<std::string>();
+            const std::string code = std::get<std::string>(now);
+            const Rows columns = Query("SELECT name FROM pragma_table_info('" + lookup + "')");
+            // A row of the same kind: its type columns (a supplier's, not a customer's) alike.
+            std::string sameKind;
+            for (const auto& info : columns) {
+                const std::string name = std::get<std::string>(info[0]);
+                if (name.size() > 4 && name.compare(name.size() - 4, 4, "Type") == 0)
+                    sameKind += " AND o." + name + " = c." + name;
+            }
+            for (const auto& info : columns) {
+                const std::string name = std::get<std::string>(info[0]);
+                const Rows other = Query("SELECT o." + name + " FROM " + lookup + " o, " + lookup +
+                                         " c WHERE c." + name + " = '" + code + "' AND o." + name +
+                                         " <> c." + name + sameKind + " ORDER BY 1 LIMIT 1");
+                if (!other.empty() && std::holds_alternative<std::string>(other[0][0]))
+                    return nlohmann::json(std::get<std::string>(other[0][0])).dump();
+            }
+        }
+        if (type == "date") return "\"2026-03-08\"";
+        if (type == "true or false")
+            return std::holds_alternative<long long>(now) && std::get<long long>(now) ? "false"
+                                                                                      : "true";
+        if (field.contains("items")) {
+            for (const auto& item : field["items"])
+                if (item.contains("value") && DbValue(item["value"].get<long long>()) != now)
+                    return item["value"].dump();
+        }
+        if (type == "whole number") return "99";
+        if (type == "money" || type == "number" || type == "quantity") return "7.5";
+        return "\"X9\"";
     }
 
     std::string m_Bill;
@@ -110,29 +158,133 @@ TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSi
 
     // What the file writes of the bill, changed: saved, the sent line left as the register
     // holds it; each save warns that the register line must be updated by hand, as long as the
-    // bill has lines of its item.
-    for (const char* change : {R"({"lines": [{"row": 1, "Qty": 300}]})",
-                               R"({"header": {"ERP_PurchaseDoc_PostingDate": "2026-03-11"}})",
-                               R"({"header": {"ERP_PurchaseDoc_DocNo": "B-99"}})",
-                               R"({"header": {"ERP_PurchaseDoc_DocumentDate": "2026-03-08"}})",
-                               R"({"header": {"QV_InlandDutyPayment_DischargeNo": "D-7"}})",
-                               R"({"header": {"ERP_PurchaseDoc_LogNo": "L-2"}})"}) {
-        SCOPED_TRACE(change);
-        const CalicoreRun saved = Change(change);
-        ASSERT_EQ(saved.exitCode, 0) << saved.output;
-        EXPECT_THAT(saved.output,
-                    HasSubstr("Attenzione: La riga 1 di Accisa è già inserita nel Registro."));
-        EXPECT_THAT(saved.output, HasSubstr("Deve essere aggiornata manualmente."));
+    // bill has lines of its item. The run made again the same day sends what it sent.
+    const CalicoreRun lineChanged = Change(R"({"lines": [{"row": 1, "Qty": 300}]})");
+    ASSERT_EQ(lineChanged.exitCode, 0) << lineChanged.output;
+    EXPECT_EQ(ExciseLine(), sent);
+    // Every field of the bill's head, its shipping and its excise payment that `describe` lists
+    // as typed: the tables the records read of a document. Each changed is saved with the
+    // warning or refused; either way the run sends again what it sent.
+    int saved = 0;
+    for (const auto& field : description["fields"]) {
+        const std::string stored = field.value("stored", "");
+        const std::string table = stored.substr(0, stored.find('.'));
+        const std::string column = stored.substr(stored.find('.') + 1);
+        if ((table != "ERP_PurchaseDoc" && table != "ERP_PurchaseDocShipping" &&
+             table != "QV_InlandDutyPayment") ||
+            field.value("readOnly", false) || column == "PurchaseDocId")
+            continue;
+        const std::string name = field["name"].get<std::string>();
+        SCOPED_TRACE(name);
+        const std::string change =
+            R"({"header": {")" + name + "\": " + OtherValue(field, table, column) + "}}";
+        const CalicoreRun changed = Change(change);
         EXPECT_EQ(ExciseLine(), sent);
+        // A refused change leaves the bill as the last run sent it.
+        if (changed.exitCode != 0) continue;
+        ++saved;
+        EXPECT_THAT(changed.output,
+                    HasSubstr("Attenzione: La riga 1 di Accisa è già inserita nel Registro."));
+        EXPECT_THAT(changed.output, HasSubstr("Deve essere aggiornata manualmente."));
+        const CalicoreRun again = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana");
+        ASSERT_EQ(again.exitCode, 0) << again.output;
+        EXPECT_EQ(CustomsFile("UA010310.C01"), file) << change;
     }
+    // The number, dates, log number, supplier and discharge number at least are saved.
+    EXPECT_GE(saved, 6);
     EXPECT_EQ(Query("SELECT Qty FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = " + m_Bill),
               (Rows{{300.0}}));
 
-    // The run made again the same day sends what it sent, byte for byte.
+    EXPECT_EQ(ExciseLine(), sent);
+}
+
+// A stamped inventory line once sent keeps the record the customs office received: the item's
+// stamp type and cut, the reason's stamp reason and the unit the stamps were counted in changed
+// afterwards, the run made again sends what it sent; a change of the line, its unit included,
+// stays refused.
+TEST_F(SentExciseLinesTest, ASentStampedLineIsSentAgainAsItWasSent) {
+    ASSERT_NO_FATAL_FAILURE(ExciseDemoScenario::ExciseCompany());
+    for (const auto& [document, json] : std::vector<std::pair<const char*, const char*>>{
+             {"Calicore.VodezAzeduvaz.Documents.TipiContrassegni",
+              R"({"header": {"QV_StripType_TypeCode": "T1"}})"},
+             {"Calicore.VodezAzeduvaz.Documents.TipiContrassegni",
+              R"({"header": {"QV_StripType_TypeCode": "T2"}})"},
+             {"Calicore.VodezAzeduvaz.Documents.TagliContrassegni",
+              R"({"header": {"QV_StripCuts_CutCode": "C1"}})"},
+             {"Calicore.VodezAzeduvaz.Documents.TagliContrassegni",
+              R"({"header": {"QV_StripCuts_CutCode": "C2"}})"},
+             {"Calicore.QVTeleAccise.Documents.CausaliContrassegni",
+              R"({"header": {"QV_StripReason_Reason": "VC"}})"},
+             {"Calicore.QVTeleAccise.Documents.CausaliContrassegni",
+              R"({"header": {"QV_StripReason_Reason": "VD"}})"},
+             {"Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
+              R"({"header": {"QV_Register_RegisterType": "X", "QV_Register_RegisterRef": "REGX"},
+                  "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-X", "RigaRegistro": 0}]})"},
+             {"ERP.Inventory.Documents.InventoryReasons",
+              R"({"header": {"ERP_InventoryReasons_Reason": "STA",
+                  "ERP_InventoryReasons_Description": "Contrassegni",
+                  "QV_InlandDutyReason_UseRegister": true,
+                  "QV_InlandDutyReason_RegisterDischarge": true,
+                  "QV_InlandDutyReason_RegisterType": "X",
+                  "QV_InlandDutyReason_StripReason": "VC"}})"}})
+        ASSERT_NO_FATAL_FAILURE(Enter(document, json));
+    const auto stamps = [&](const char* type, const char* cut) {
+        Enter("ERP.Items.Documents.Items",
+              std::string(R"({"header": {"QV_InlandDutyItems_IsInlandDuty": true,
+                  "QV_InlandDutyItems_Export": true, "QV_InlandDutyItems_StripType": ")") +
+                  type + R"(", "QV_InlandDutyItems_StripCut": ")" + cut + R"("}})",
+              "Item=BIRRA66");
+    };
+    ASSERT_NO_FATAL_FAILURE(stamps("T1", "C1"));
+    // A case of 12 bottles: 12 stamps.
+    ASSERT_NO_FATAL_FAILURE(Enter("ERP.Inventory.Documents.InventoryEntries",
+                                  R"({"header": {"ERP_InventoryEntries_Reason": "STA",
+        "ERP_InventoryEntries_StoragePhase1": "SEDE"}, "lines": [{"Item": "BIRRA66", "UoM": "CS",
+        "Qty": 1, "da contrassegno": 2001, "serie contrassegno": "A"}]})"));
+    const std::string entry = std::to_string(
+        std::get<long long>(Query("SELECT MAX(EntryId) FROM ERP_InventoryEntries")[0][0]));
+    const auto line = [&] {
+        return Query(
+            "SELECT UoM, Qty, QV_RegisterLine, QV_SentRecord FROM "
+            "ERP_InventoryEntriesDetail WHERE EntryId = " +
+            entry);
+    };
+    const CalicoreRun run = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string file = CustomsFile("UA010310.C01");
+    const std::string record = "I\tITUF1234\t2026\tP-X\t1\tT1\tC1\tA\t2001\t2012\tVC\t12\t\t";
+    EXPECT_THAT(file, HasSubstr("G" + record)) << file;
+    const Rows sent = line();
+    ASSERT_EQ(sent, (Rows{{"CS", 1.0, 1LL, record}}));
+
+    // What the record took from the masters, changed: the item's stamps, the reason's, the
+    // bottles in a case.
+    ASSERT_NO_FATAL_FAILURE(stamps("T2", "C2"));
+    ASSERT_NO_FATAL_FAILURE(Enter("ERP.Inventory.Documents.InventoryReasons",
+                                  R"({"header": {"QV_InlandDutyReason_StripReason": "VD"}})",
+                                  "Reason=STA"));
+    ASSERT_NO_FATAL_FAILURE(Enter("ERP.Items.Documents.Items",
+                                  R"({"grid": "ComparableUoM", "lines": [{"row": 1,
+                                      "BaseUoMQty": 6}]})",
+                                  "Item=BIRRA66"));
+
+    // The line's own changes stay refused, its unit among them, the record kept.
+    const auto company = Dump();
+    for (const char* change :
+         {R"({"lines": [{"row": 1, "UoM": ""}]})", R"({"lines": [{"row": 1, "Qty": 2}]})"}) {
+        SCOPED_TRACE(change);
+        const CalicoreRun refused =
+            Command("doc ERP.Inventory.Documents.InventoryEntries --key EntryId=" + entry, change);
+        EXPECT_NE(refused.exitCode, 0) << refused.output;
+        EXPECT_THAT(refused.output, HasSubstr("già inserita nel Registro"));
+        EXPECT_EQ(Dump(), company);
+    }
+
+    // The run made again sends the line as the customs office received it, byte for byte.
     const CalicoreRun again = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana");
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(CustomsFile("UA010310.C01"), file);
-    EXPECT_EQ(ExciseLine(), sent);
+    EXPECT_EQ(line(), sent);
 }
 
 }  // namespace

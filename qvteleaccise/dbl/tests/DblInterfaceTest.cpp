@@ -131,7 +131,8 @@ TEST_F(ExciseInterfaceTest, ExtraColumnsGoToTheThreeHostClassesThemselvesOnly) {
         {RUNTIME_CLASS(erp::TInventoryEntries), RUNTIME_CLASS(TInventoryEntriesAddOn),
          "QV_DocumentType*"},
         {RUNTIME_CLASS(erp::TInventoryEntriesDetail), RUNTIME_CLASS(TTAInvEntriesDetailAddOn),
-         "QV_Rectification QV_RegisterLine QV_StripSeries QV_FromStrip QV_ToStrip"},
+         "QV_Rectification QV_RegisterLine QV_StripSeries QV_FromStrip QV_ToStrip "
+         "QV_SentRecord"},
         {RUNTIME_CLASS(erp::TCustSuppBranches), RUNTIME_CLASS(TAcciseBranchesAddOn),
          "QV_AccisaCode"},
         {RUNTIME_CLASS(DerivedInventoryEntries), nullptr, ""},
@@ -162,7 +163,7 @@ TEST_F(ExciseInterfaceTest, ExtraColumnsGoToTheThreeHostClassesThemselvesOnly) {
 }
 
 TEST_F(ExciseInterfaceTest, BindingASetFromAnIndexAnswersTheIndexAfterIt) {
-    EXPECT_EQ(TTAInvEntriesDetailAddOn().BindAddOnFields(10), 15);
+    EXPECT_EQ(TTAInvEntriesDetailAddOn().BindAddOnFields(10), 16);
     EXPECT_EQ(TInventoryEntriesAddOn().BindAddOnFields(10), 11);
     EXPECT_EQ(TAcciseBranchesAddOn().BindAddOnFields(10), 11);
     // A new line starts with no register data and the first rectification kind.
