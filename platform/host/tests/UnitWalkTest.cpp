@@ -599,16 +599,7 @@ struct KnownFault {
     Allowed difference;
 };
 std::vector<KnownFault> KnownFaults() {
-    // Goods typed in their pallet unit deliver its container twice, as the unit's container and
-    // as the line's pallets (2 pallets: 4 EPAL), and typed in bottles or cases, whose units carry
-    // no container, not at all: the empties of a line's pallets follow the unit it is typed in.
-    const char* pallets = "the pallets' containers follow the unit typed (see KnownFaults)";
-    std::vector<KnownFault> faults;
-    for (const char* road : {"PalletsDeliveryNoteInPL", "PalletsInvoiceInPL",
-                             "PalletsSaleOrderInPL", "PalletsQuotationInPL"})
-        for (const char* table : {"QV_SaleEmptyMov", "QV_SaleEmptyMovDetail"})
-            faults.push_back({road, {table, nullptr, pallets}});
-    return faults;
+    return {};
 }
 
 // A case: a road and the unit its goods are typed in besides bottles.
