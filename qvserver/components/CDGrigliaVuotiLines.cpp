@@ -183,15 +183,23 @@ void CDGrigliaVuoti::IncludesOf(const GridLine& line, bool palletsWithoutContain
         if (!line.refLine->IsEmpty()) refLine = *line.refLine;
     }
 
-    // The base unit's container, when the base unit moves empties, wins over the packs'.
+    // The base unit's container, when the base unit moves empties, wins over the packs'. Where
+    // pallets are managed, the goods' pallets are the line's pallet count, which follows its
+    // packs in whatever unit the quantity is typed: a pallet unit then moves no container of
+    // its own, which would count the same pallets again when the goods are typed in pallets
+    // (and take the place of the packs' crates), and not when they are not.
+    const auto unitContainer = [&](const DataStr& uom, DataStr& found) {
+        return Lookups().UnitContainer(*line.item, uom, found) &&
+               !(params.PalletManagement && Lookups().IsPalletUnit(*line.item, uom));
+    };
     DataStr container;
     DataQty quantity;
     DataStr found;
-    if (params.PacksUoMMoviment && Lookups().UnitContainer(*line.item, *line.packsUoM, found)) {
+    if (params.PacksUoMMoviment && unitContainer(*line.packsUoM, found)) {
         container = found;
         quantity = *line.packs;
     }
-    if (params.BaseUoMMoviment && Lookups().UnitContainer(*line.item, *line.uom, found)) {
+    if (params.BaseUoMMoviment && unitContainer(*line.uom, found)) {
         container = found;
         quantity = *line.qty;
     }

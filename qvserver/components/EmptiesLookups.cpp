@@ -274,8 +274,10 @@ void SelectUnitColumns(SqlTable& table, erp::TItemsComparableUoM& record) {
     table.Select(record.BaseUoMQty);
     table.Select(record.PacksQty);
     table.Select(record.ComparableQty);
-    if (auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&record))
+    if (auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&record)) {
         table.Select(derivate->Empty);
+        table.Select(derivate->IsPallet);
+    }
 }
 
 // The codes compare as the key columns do: the letters of the alphabet in either case.
@@ -291,8 +293,10 @@ const Row* RowOfUnit(const std::vector<Row>& rows, const DataStr& uom) {
 void EmptiesLookups::TakeUnitRow(Unit& unit, const erp::TItemsComparableUoM& row) {
     unit.found = true;
     unit.quantities = {row.BaseUoMQty, row.PacksQty, row.ComparableQty};
-    if (const auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&row))
+    if (const auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&row)) {
         unit.container = derivate->Empty;
+        unit.pallet = static_cast<bool>(derivate->IsPallet);
+    }
 }
 
 const EmptiesLookups::Unit& EmptiesLookups::FindUnit(const DataStr& item, const DataStr& uom) {
@@ -346,6 +350,11 @@ bool EmptiesLookups::UnitContainer(const DataStr& item, const DataStr& uom, Data
     if (!unit.found) return false;
     container = unit.container;
     return true;
+}
+
+bool EmptiesLookups::IsPalletUnit(const DataStr& item, const DataStr& uom) {
+    const Unit& unit = FindUnit(item, uom);
+    return unit.found && unit.pallet;
 }
 
 const EmptiesLookups::UnitQuantities* EmptiesLookups::FindUnitQuantities(const DataStr& item,

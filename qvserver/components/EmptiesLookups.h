@@ -106,6 +106,8 @@ public:
     const std::vector<BillLine>* FindBill(const DataStr& code);
     // False when the item has no such unit; `container` empty when the unit moves none.
     bool UnitContainer(const DataStr& item, const DataStr& uom, DataStr& container);
+    // Whether the unit is one of the item's pallets (false when the item has no such unit).
+    bool IsPalletUnit(const DataStr& item, const DataStr& uom);
     // `active` picks the customer's rows whose values apply, or those that do not.
     const CustomerValues& FindCustomerValues(const DataStr& customer, const DataStr& code,
                                              bool active);
@@ -148,6 +150,7 @@ private:
     struct Unit {
         bool found = false;
         DataStr container;
+        bool pallet = false;
         UnitQuantities quantities;
     };
     struct Item {

@@ -12,7 +12,7 @@ const GridLineKind& SaleDocLineKind() {
                                    .tabManagerId = erp::ids::SaleDocTabManager,
                                    .bodyEditId = IDC_SALES_LINES_GRID,
                                    .quantityControlId = erp::ids::SaleLineQty,
-                                   .palletsWithoutContainer = false,
+                                   .palletsWithoutContainer = true,
                                    .baseQuantityWithPallets = true,
                                    .keepsTypedExcise = true,
                                    .recalculatesLot = true,

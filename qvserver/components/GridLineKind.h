@@ -17,8 +17,9 @@ struct GridLineKind {
     unsigned tabManagerId;
     unsigned bodyEditId;
     unsigned quantityControlId;
-    // A line whose units move no container still brings its pallets to the grid (the sales
-    // documents' grid leaves them out).
+    // A line whose units move no container still brings its pallets to the grid: the pallets
+    // follow the line's packs, whatever unit its quantity is typed in (the grids of the sales
+    // side; the purchase side's pallets move a container through their association only).
     bool palletsWithoutContainer;
     // The line's base quantity follows its packs also when only pallets are managed.
     bool baseQuantityWithPallets;

@@ -103,8 +103,10 @@ inline void Bill(const char* code, const std::vector<BillLine>& lines) {
     }
 }
 
-// One `uom` of the item is 24 base units and stands for one `container`.
-inline void Unit(const char* item, const char* uom, const char* container, double packsQty = 0) {
+// One `uom` of the item is 24 base units and stands for one `container`; a `pallet` unit is
+// one of the item's pallets.
+inline void Unit(const char* item, const char* uom, const char* container, double packsQty = 0,
+                 bool pallet = false) {
     UnitOfMeasure(uom);
     erp::TItemsComparableUoM unit;
     unit.Item = item;
@@ -114,6 +116,7 @@ inline void Unit(const char* item, const char* uom, const char* container, doubl
     auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&unit);
     ASSERT_NE(derivate, nullptr);
     derivate->Empty = container;
+    derivate->IsPallet = pallet;
     InsertRecord(unit);
 }
 

@@ -9,12 +9,14 @@
 // its duty added as a line of its own; the national supplier NAT has a commercial plan that
 // mixes amounts and percentages (10% and 0.05 a bottle on the invoice, 0.50 a bottle settled
 // by credit note, 2% and 0.10 a bottle commercially); both deliver BEER's cases in crates of a
-// deposit; the customer C1 has an end-of-year budget. Made once per build and copied.
+// deposit; the customer C1 has an end-of-year budget by quantity; the purchases of ACQ charge
+// the excise register B. Made once per build and copied.
 //
 // Every kind of item is walked the same way: a kind is an item whose options make one more
 // figure act (an excise type and measure, a storage type the customs file reads, tax stamps,
-// lots, pallets, an advertising category), entered with them on the same company, and walked on
-// each road its figures are made on. Where the customs file sends what a road stored, the file
+// lots, pallets, an advertising category), entered with them on the same company (pallets, whose
+// parameters would change every sales road, on a copy of it with them), and walked on each road
+// its figures are made on. Where the customs file sends what a road stored, the file
 // is written for the goods in either unit and compared byte for byte. The options the walk
 // covers are read from `describe` of the items document: an option no kind sets is either
 // named below as one whose figure no unit can change, with why, or it fails the options check,
@@ -597,16 +599,7 @@ struct KnownFault {
     Allowed difference;
 };
 std::vector<KnownFault> KnownFaults() {
-    // Goods typed in their pallet unit deliver its container twice, as the unit's container and
-    // as the line's pallets (2 pallets: 4 EPAL), and typed in bottles or cases, whose units carry
-    // no container, not at all: the empties of a line's pallets follow the unit it is typed in.
-    const char* pallets = "the pallets' containers follow the unit typed (see KnownFaults)";
-    std::vector<KnownFault> faults;
-    for (const char* road : {"PalletsDeliveryNoteInPL", "PalletsInvoiceInPL",
-                             "PalletsSaleOrderInPL", "PalletsQuotationInPL"})
-        for (const char* table : {"QV_SaleEmptyMov", "QV_SaleEmptyMovDetail"})
-            faults.push_back({road, {table, nullptr, pallets}});
-    return faults;
+    return {};
 }
 
 // A case: a road and the unit its goods are typed in besides bottles.

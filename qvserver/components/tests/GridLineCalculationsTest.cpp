@@ -222,15 +222,15 @@ TEST_F(GridLineCalculationsTest, ALineWithoutContainerBringsItsPalletsOnlyWhereT
     }
 }
 
-// Orders and quotations keep neither lots nor weights, ask no typical price, replace typed
-// excise and bring the pallets of a line without container; only orders share the sales
-// documents' base quantity with pallets.
+// Orders and quotations keep neither lots nor weights, ask no typical price and replace typed
+// excise; every sales-side grid brings the pallets of a line without container; only orders share
+// the sales documents' base quantity with pallets.
 TEST(GridLineKindTest, EachKindOfDocumentTakesItsOwnRules) {
     const struct {
         const GridLineKind& kind;
         bool withoutContainer, withPallets, others;
     } cases[] = {
-        {hubparts::SaleDocLineKind(), false, true, true},
+        {hubparts::SaleDocLineKind(), true, true, true},
         {hubparts::SaleOrderGridKind(), true, true, false},
         {hubparts::CustQuotaGridKind(), true, false, false},
     };

@@ -190,8 +190,8 @@ TEST(OrdQuotaGridKindTest, TheKindsDifferAsTheDocumentsDo) {
     }
 }
 
-// Unlike a sales document's grid, both bring the pallets of a line whose units move no
-// container (the rebuild cases of each grid show the rows).
+// As a sales document's grid, both bring the pallets of a line whose units move no container
+// (the rebuild cases of each grid show the rows).
 TEST(OrdQuotaGridKindTest, OrdersAndQuotationsBringThePalletsOfALineWithoutContainer) {
     EXPECT_TRUE(hubparts::SaleOrderGridKind().palletsWithoutContainer);
     EXPECT_TRUE(hubparts::CustQuotaGridKind().palletsWithoutContainer);

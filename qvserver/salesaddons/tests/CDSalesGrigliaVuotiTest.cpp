@@ -1,5 +1,6 @@
 // The sales empties grid: rows rebuilt from the document lines, the document's data handed to
 // the grid base, the customer's empties stock, and the line calculations.
+#include <map>
 #include <string>
 
 #include "SalesGridFixture.h"
@@ -128,13 +129,21 @@ TEST_F(CDSalesGrigliaVuotiTest, TheRowsAreRebuiltFromTheDocumentLines) {
          false,
          {L{"BEER", "CT", 80, "", 0, "PAL", 2}},
          {{"CRATE", 80, 0, 0, 1}}},
-        {"a line without container gives nothing, not even its pallets",
+        {"a line whose unit moves no container still delivers its pallets",
          kDeliveryNotes,
          false,
          true,
          true,
          false,
          {L{"BEER", "PZ", 10, "", 0, "PAL", 2}},
+         {{"PALLET", 2, 0, 0, 1}}},
+        {"a line without container nor pallets gives nothing",
+         kDeliveryNotes,
+         false,
+         true,
+         true,
+         false,
+         {L{"BEER", "PZ", 10}},
          {}},
         {"the return item takes crates back",
          kDeliveryNotes,
@@ -206,6 +215,35 @@ TEST_F(CDSalesGrigliaVuotiTest, TheRowsAreRebuiltFromTheDocumentLines) {
             EXPECT_TRUE(rows[i]->IsAutomatic);
         }
         manager().CloseAllDocuments();
+    }
+}
+
+// The same goods, 10 cases on 2 pallets EP, typed in pieces, in cases or in pallets: the
+// pallets deliver their container once, by the line's pallet count, and the crates follow the
+// packs (typed in cases, the line's own unit counts them where the base unit moves empties).
+TEST_F(CDSalesGrigliaVuotiTest, TheGoodsPalletsDeliverTheirContainerOnceInAnyUnit) {
+    AddUnit("BEER", "EP", "PALLET", true);
+    using L = SalesGridFixture::Line;
+    SetParameter("PalletManagement", "1");
+    for (const bool baseOnly : {false, true}) {
+        SetParameter("PacksUoMMoviment", baseOnly ? "0" : "1");
+        SetParameter("BaseUoMMoviment", "1");
+        for (const L& line :
+             {L{"BEER", "PZ", 240, "CT", 10, "EP", 2}, L{"BEER", "CT", 10, "CT", 10, "EP", 2},
+              L{"BEER", "EP", 2, "CT", 10, "EP", 2}}) {
+            SCOPED_TRACE(std::string(line.uom) + (baseOnly ? ", the base unit only" : ""));
+            Grid* grid = NewDocument({line});
+            ASSERT_NE(grid, nullptr);
+            ASSERT_EQ(grid->GeneraRigheVuoti(), 1);
+            std::map<std::string, double> delivered;
+            for (const auto& row : Rows(grid))
+                delivered[row->Empty.GetString()] += row->TotalDeliveredQty;
+            const bool crates = !baseOnly || std::string(line.uom) == "CT";
+            std::map<std::string, double> expected = {{"PALLET", 2}};
+            if (crates) expected["CRATE"] = 10;
+            EXPECT_EQ(delivered, expected);
+            manager().CloseAllDocuments();
+        }
     }
 }
 

@@ -177,8 +177,9 @@ protected:
 
     // More master data for a test of its own.
     static void AddItem(const char* code, const char* uom) { emptiestest::Item(code, uom, kPrice); }
-    static void AddUnit(const char* item, const char* uom, const char* container) {
-        emptiestest::Unit(item, uom, container, 0);
+    static void AddUnit(const char* item, const char* uom, const char* container,
+                        bool pallet = false) {
+        emptiestest::Unit(item, uom, container, 0, pallet);
     }
     static void AddOneWayContainer(const char* code, double deposit) {
         emptiestest::Container(code, {deposit, 0.0, true, false}, kPrice);
