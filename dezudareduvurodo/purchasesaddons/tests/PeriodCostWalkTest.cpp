@@ -1,11 +1,11 @@
-// An item's month cost rows and what is read from them, walked through the roads a company takes
-// to the same documents: the bills and the sale entered in the order of their dates (the
-// baseline), a bill entered late, changed or deleted in an earlier month once later ones are in,
-// moved across a month end and across the year end, with the inventory closing run before and
-// after the new year's bill. Every road ends with the baseline's stored rows and the baseline's
-// answers of the cost functions called by name and of the item's net-cost tab, also in months
-// without a row of their own; the step that changes an earlier month is killed before each of
-// its commits first, and leaves the rows as before it or as after it.
+// An item's month cost rows and what is read from them: the values entering the bills and the
+// sale in the order of their dates gives (the rows, the cost functions called by name and the
+// item's net-cost tab, also in months without a row of their own), and a price corrected once
+// the year is closed, killed before each of its commits first, which leaves the rows as before
+// it or as after it and ends with the same rows and readings. Every other road to the same
+// documents (entered late, changed, deleted or moved in an earlier period, the closing before
+// or after the new year's documents, a kill at each step) is walked for every table kept per
+// period, these rows among them, by the period walk of the host (PeriodWalkTest).
 //
 // The company: the seeded demo (BIRRA66 counted in bottles, the sale reason VEN, the customer
 // BAR01) with the supplier S2, who has no plan: a bottle's net net cost is its price.
@@ -30,7 +30,7 @@ constexpr const char* kBill = "doc ERP.Purchases.Documents.BillOfLading";
 // One step of a road: a command on its working date. A bill is named by its quantity, which
 // each bill of the walk has its own.
 struct WalkStep {
-    enum class Act { Bill, Edit, Delete, Sale, OpenYear, Close };
+    enum class Act { Bill, Edit, Sale, OpenYear, Close };
     Act act;
     const char* date;
     const char* billDate = "";
@@ -45,9 +45,6 @@ WalkStep Bill(const char* on, const char* dated, int qty, double price) {
 }
 WalkStep Edit(const char* on, int qty, const char* change) {
     return {WalkStep::Act::Edit, on, "", qty, 0.0, change};
-}
-WalkStep Delete(const char* on, int qty) {
-    return {WalkStep::Act::Delete, on, "", qty};
 }
 // 5 cases of 12 bottles to BAR01.
 WalkStep Sale(const char* on) {
@@ -92,10 +89,8 @@ protected:
                        std::to_string(step.price) + "}]}";
                 break;
             case WalkStep::Act::Edit:
-            case WalkStep::Act::Delete:
-                command = std::string(kBill) + " --key PurchaseDocId=" + BillOf(step.qty) +
-                          (step.act == WalkStep::Act::Delete ? " --delete" : "");
-                if (step.act == WalkStep::Act::Edit) json = step.change;
+                command = std::string(kBill) + " --key PurchaseDocId=" + BillOf(step.qty);
+                json = step.change;
                 break;
             case WalkStep::Act::Sale:
                 command = "doc ERP.Sales.Documents.DeliveryNotes";
@@ -208,7 +203,8 @@ protected:
 // Bought 100 bottles at 0.80 on 5 October and 50 at 1.00 on 20 November, 60 sold on 10 December:
 // 90 on hand at the year's end, at the year's average 130 / 150. A bill of 30 at 1.20 on 10
 // February 2027.
-TEST_F(PeriodCostWalkTest, EveryRoadToTheSameDocumentsGivesTheSameRowsAndReadings) {
+TEST_F(PeriodCostWalkTest,
+       InOrderTheRowsAndReadingsAreTheseAndACorrectionAfterTheClosingKeepsThem) {
     const auto started = std::chrono::steady_clock::now();
     const Road baseline = {
         "in order",
@@ -237,50 +233,17 @@ TEST_F(PeriodCostWalkTest, EveryRoadToTheSameDocumentsGivesTheSameRowsAndReading
         readings.end())
         << ::testing::PrintToString(readings);
 
-    const Road roads[] = {
-        // The new year's bill makes its month before the closing; the October bill comes in
-        // when November's and the new year's rows are there.
-        {"late",
-         {Bill("2026-11-20", "2026-11-20", 50, 1.0), Sale("2026-12-10"), OpenYear(),
-          Bill("2027-02-10", "2027-02-10", 30, 1.2), Bill("2027-02-12", "2026-10-05", 100, 0.8),
-          Close("2027-02-15")},
-         4},
-        // October's price corrected once the year is closed and the new year bought.
-        {"changed after the closing",
-         {Bill("2026-10-05", "2026-10-05", 100, 0.5), Bill("2026-11-20", "2026-11-20", 50, 1.0),
-          Sale("2026-12-10"), OpenYear(), Close("2027-01-05"),
-          Bill("2027-02-10", "2027-02-10", 30, 1.2),
-          Edit("2027-02-12", 100, R"({"lines": [{"row": 1, "UnitValue": 0.8}]})")},
-         6},
-        // A bill of 20 October deleted once November's is in.
-        {"deleted",
-         {Bill("2026-10-05", "2026-10-05", 100, 0.8), Bill("2026-10-20", "2026-10-20", 10, 2.0),
-          Bill("2026-11-20", "2026-11-20", 50, 1.0), Delete("2026-11-25", 10), Sale("2026-12-10"),
-          OpenYear(), Close("2027-01-05"), Bill("2027-02-10", "2027-02-10", 30, 1.2)},
-         3},
-        // November's bill entered on 1 December, then moved back into November.
-        {"moved across a month end",
-         {Bill("2026-10-05", "2026-10-05", 100, 0.8), Bill("2026-12-01", "2026-12-01", 50, 1.0),
-          Sale("2026-12-10"),
-          Edit("2026-12-11", 50, R"({"header": {"ERP_PurchaseDoc_DocumentDate": "2026-11-20"}})"),
-          OpenYear(), Close("2027-01-05"), Bill("2027-02-10", "2027-02-10", 30, 1.2)},
-         3},
-        // The new year's bill entered in December and closed with the old year, then moved
-        // into February and the year closed again.
-        {"moved across the year end",
-         {Bill("2026-10-05", "2026-10-05", 100, 0.8), Bill("2026-11-20", "2026-11-20", 50, 1.0),
-          Sale("2026-12-10"), Bill("2026-12-28", "2026-12-28", 30, 1.2), OpenYear(),
-          Close("2027-01-05"),
-          Edit("2027-02-10", 30, R"({"header": {"ERP_PurchaseDoc_DocumentDate": "2027-02-10"}})"),
-          Close("2027-02-11")},
-         6},
-    };
-    for (const Road& road : roads) {
-        SCOPED_TRACE(road.name);
-        ASSERT_NO_FATAL_FAILURE(Walk(road));
-        EXPECT_EQ(Rows(), rows);
-        EXPECT_EQ(Readings(), readings);
-    }
+    // October's price corrected once the year is closed and the new year bought.
+    const Road corrected = {
+        "changed after the closing",
+        {Bill("2026-10-05", "2026-10-05", 100, 0.5), Bill("2026-11-20", "2026-11-20", 50, 1.0),
+         Sale("2026-12-10"), OpenYear(), Close("2027-01-05"),
+         Bill("2027-02-10", "2027-02-10", 30, 1.2),
+         Edit("2027-02-12", 100, R"({"lines": [{"row": 1, "UnitValue": 0.8}]})")},
+        6};
+    ASSERT_NO_FATAL_FAILURE(Walk(corrected));
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(Readings(), readings);
     RecordProperty("seconds", std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
                                                  std::chrono::steady_clock::now() - started)
                                                  .count()));

@@ -20,6 +20,7 @@
 #include "erp/core/TSalesPeople.h"
 #include "erp/core/TStorages.h"
 #include "erp/core/TTaxJournals.h"
+#include "erp/inventory/TInventoryClosings.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
@@ -252,6 +253,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "FiscalYear:Int FiscalPeriod:Int Item:Code Lot:Code Storage:Code Kind:Enum=6750211 "
          "Specificator:Str InitialQty:Qty OnHandQty:Qty InitialValue:Mon OnHandValue:Mon",
          "FiscalYear FiscalPeriod Item Lot Storage"},
+        {RUNTIME_CLASS(TInventoryClosings), kInventory, "FiscalYear:Int", "FiscalYear"},
         {RUNTIME_CLASS(TItemCustomers), kItems,
          "Item:Code Customer:Code Price:Mon DiscountFormula:Str", "Item Customer"},
         {RUNTIME_CLASS(TSaleDoc), kSales,

@@ -4,8 +4,9 @@
 // the period's closing run before and after the new year's documents, entered, changed, deleted
 // and moved once the period is closed (where what the closing carries follows such a change),
 // and with a kill at each commit, must leave the declared table's rows, and what the readings
-// answer, as entering everything in order does. Each step is a run of the calicore program on a company seeded by
-// "calicore demo --seed"; a declared table without a scenario below fails the walk.
+// answer, as entering everything in order does. Each step is a run of the calicore program on a
+// company seeded by "calicore demo --seed"; a declared table without a scenario below fails the
+// walk.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -597,12 +598,13 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
         case Ordering::ChangedAfterTheClosing:
         case Ordering::KilledAfterTheClosingAtFirstCommit:
         case Ordering::KilledAfterTheClosingAtSecondCommit:
-            // Each but the last entered changed, to be corrected once the year is closed; the
-            // last is entered only then.
-            for (std::size_t i = 0; i + 1 < s.oldYear.size(); ++i) {
+            // The first and the last are entered only once the year is closed; those between
+            // entered changed, to be corrected then.
+            ids.assign(s.oldYear.size(), 0);
+            for (std::size_t i = 1; i + 1 < s.oldYear.size(); ++i) {
                 const PeriodDocument& d = s.oldYear[i];
-                ids.push_back(company.Enter(d, d.date, d.date));
-                company.Edit(d, ids.back(), d.date, d.change);
+                ids[i] = company.Enter(d, d.date, d.date);
+                company.Edit(d, ids[i], d.date, d.change);
             }
             break;
         default:
@@ -621,9 +623,10 @@ void Walk(const WalkedCompany& company, const PeriodScenario& s, Ordering orderi
     for (const PeriodDocument& d : s.newYearDocuments) company.Enter(d, d.date, d.date, kill);
     if (afterTheClosing) {
         const std::string late = s.newYearDocuments.back().date;
-        for (std::size_t i = 0; i < ids.size(); ++i)
+        for (std::size_t i = 1; i + 1 < ids.size(); ++i)
             company.Edit(s.oldYear[i], ids[i], late, s.oldYear[i].back, lateKill);
-        ids.push_back(company.Enter(s.oldYear.back(), late, s.oldYear.back().date, lateKill));
+        for (const std::size_t i : {std::size_t{0}, ids.size() - 1})
+            ids[i] = company.Enter(s.oldYear[i], late, s.oldYear[i].date, lateKill);
     }
     if (ordering == Ordering::ChangedAndDeleted || afterTheClosing) {
         // Once the new year holds its documents: a copy of the first entered in the old year
