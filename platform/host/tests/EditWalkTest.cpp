@@ -359,8 +359,8 @@ std::vector<Road> SalesRoads() {
          ordered,
          {},
          kSalesDepositChanged},
-        // An order a cargo plan carries: the plan follows it; it is not deleted while the
-        // plan names it.
+        // An order a cargo plan carries: the plan follows it; it keeps its customer and is
+        // not deleted while the plan names it (both refusals are walked with the carriers).
         {"PlannedOrder",
          "ERP.Sales.Documents.SaleOrder",
          &SalesSide(),
@@ -368,7 +368,7 @@ std::vector<Road> SalesRoads() {
          order,
          "",
          goods,
-         ordered,
+         {{Role::Date, kDates}, {Role::Branch, {"B1", "B2"}}},
          // Within the days the plan is made for.
          {{"ERP_SalesOrder_OrderDate", {"2026-03-10", "2026-03-20"}}},
          {},

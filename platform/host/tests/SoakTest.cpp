@@ -845,7 +845,8 @@ const std::vector<Reach>& Reaches() {
          nullptr,
          {{"Notes", {{"QV_AdvMaterial_Notes", "concordato"}}}},
          {},
-         {}},
+         // Saved in its own window, a movement is kept by hand.
+         {{DerivedAct::Kept, {{"QV_AdvMaterial_Notes", "tenuto a mano"}}}}},
         {"QV_SaleEmptyMovDetail",
          "Document_Id",
          "",
