@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -99,24 +100,55 @@ void SelectCostColumns(SqlTable& table, erp::TPurchaseDocDetail& line,
 
 }  // namespace
 
-ItemMonthCosts::ItemMonthCosts(CBaseDocument* document) : m_pDocument(document) {}
+// The items' units a save reads once: every item's copy shares the loader's prepared queries.
+struct ItemMonthCosts::Units {
+    erp::ConversionsUoM loader;
+    std::map<std::string, erp::ConversionsUoM> items;
+};
 
-void ItemMonthCosts::FollowFrom(const DataStr& item, int year, int period) const {
+ItemMonthCosts::ItemMonthCosts(CBaseDocument* document)
+    : m_pDocument(document), m_pUnits(std::make_shared<Units>()) {}
+
+const erp::ConversionsUoM& ItemMonthCosts::UnitsOf(const DataStr& item) const {
+    std::map<std::string, erp::ConversionsUoM>& items = m_pUnits->items;
+    const auto known = items.find(item.GetString());
+    if (known != items.end()) return known->second;
+    m_pUnits->loader.LoadProporzioni(item);
+    return items.emplace(item.GetString(), m_pUnits->loader).first->second;
+}
+
+void ItemMonthCosts::FollowFrom(const DataStr& item, int year, int period,
+                                std::optional<std::pair<int, int>> making) const {
     if (item.IsEmpty()) return;
     erp::TItemsFiscalData before;
     bool hasBefore = ReadBefore(item, year, period, before);
+    std::vector<std::pair<int, int>> months = MonthsFrom(item, year);
+    // The row to make is walked in its place, read and written once with the rows after it.
+    if (making && making->first != 0 && making->second != 0) {
+        const auto at = std::lower_bound(months.begin(), months.end(), *making);
+        if (at == months.end() || *at != *making) months.insert(at, *making);
+    }
     erp::TUItemsFiscalData fiscalData(m_pDocument);
-    for (const auto& [rowYear, rowPeriod] : MonthsFrom(item, year)) {
+    for (const auto& [rowYear, rowPeriod] : months) {
         if (rowYear == year && rowPeriod < period) continue;
-        if (fiscalData.FindRecord(DataInt(rowYear), DataInt(rowPeriod), item,
-                                  DataStr(kEveryStorageRow), false) != TableReader::FOUND)
-            continue;
+        const bool made =
+            fiscalData.FindRecord(DataInt(rowYear), DataInt(rowPeriod), item,
+                                  DataStr(kEveryStorageRow), false) != TableReader::FOUND;
+        if (made && making != std::pair{rowYear, rowPeriod}) continue;
         erp::TItemsFiscalData* row = fiscalData.GetRecord();
-        if (!AddOnFieldsOf<TItemsFiscalDataAddOn>(row)) return;
-        Apply(*row, hasBefore ? &before : nullptr);
-        if (!fiscalData.UpdateRecord(false))
+        if (made) {
+            row->FiscalYear = rowYear;
+            row->FiscalPeriod = rowPeriod;
+            row->Item = item;
+            row->Storage = kEveryStorageRow;
+            CarryHostCosts(*row, hasBefore ? &before : nullptr);
+        }
+        const bool costed = AddOnFieldsOf<TItemsFiscalDataAddOn>(row) != nullptr;
+        if (costed) Apply(*row, hasBefore ? &before : nullptr);
+        if ((costed || made) && !fiscalData.UpdateRecord(false))
             throw std::runtime_error("I costi dell'articolo " + item.GetString() +
                                      " non sono stati scritti");
+        if (!costed) return;
         before = *row;
         hasBefore = true;
     }
@@ -142,11 +174,15 @@ void ItemMonthCosts::Make(const DataStr& item, int year, int period, Figures fig
 void ItemMonthCosts::Prepare(erp::TItemsFiscalData& row, Figures figures) const {
     erp::TItemsFiscalData before;
     const bool hasBefore = ReadBefore(row.Item, row.FiscalYear, row.FiscalPeriod, before);
-    if (hasBefore) {
-        if (row.LastCost.IsEmpty()) row.LastCost = before.LastCost;
-        if (row.StandardCost.IsEmpty()) row.StandardCost = before.StandardCost;
-    }
+    CarryHostCosts(row, hasBefore ? &before : nullptr);
     if (figures == Figures::Now) Apply(row, hasBefore ? &before : nullptr);
+}
+
+void ItemMonthCosts::CarryHostCosts(erp::TItemsFiscalData& row,
+                                    const erp::TItemsFiscalData* before) {
+    if (!before) return;
+    if (row.LastCost.IsEmpty()) row.LastCost = before->LastCost;
+    if (row.StandardCost.IsEmpty()) row.StandardCost = before->StandardCost;
 }
 
 void ItemMonthCosts::Apply(erp::TItemsFiscalData& row, const erp::TItemsFiscalData* before) const {
@@ -166,7 +202,8 @@ void ItemMonthCosts::Apply(erp::TItemsFiscalData& row, const erp::TItemsFiscalDa
     const CompanyInfo* info = AfxGetCompanyInfo();
     const DataDate from = info->GetFiscalPeriodOpeningDate(row.FiscalYear, row.FiscalPeriod);
     const DataDate to = info->GetFiscalPeriodClosingDate(row.FiscalYear, row.FiscalPeriod);
-    const Latest own = LatestLines(row.Item.GetString(), &from, &to, nullptr);
+    const erp::ConversionsUoM& units = UnitsOf(row.Item);
+    const Latest own = LatestLines(row.Item.GetString(), &from, &to, nullptr, &units);
     const DataMon none;
     if (own.found == 0) {
         costs->LastCostNet = carried ? carried->LastCostNet : none;
@@ -176,7 +213,7 @@ void ItemMonthCosts::Apply(erp::TItemsFiscalData& row, const erp::TItemsFiscalDa
         costs->NextLastCostNet =
             own.found > 1 ? own.nextLast : (carried ? carried->LastCostNet : none);
     }
-    costs->AverageCostNet = Average(row, carried ? carried->AverageCostNet : none);
+    costs->AverageCostNet = Average(row, carried ? carried->AverageCostNet : none, &units);
 }
 
 bool ItemMonthCosts::ReadBefore(const DataStr& item, int year, int period,
@@ -195,8 +232,8 @@ bool ItemMonthCosts::ReadUpTo(const DataStr& item, const DataDate& date,
 }
 
 ItemMonthCosts::Latest ItemMonthCosts::LatestLines(const std::string& item, const DataDate* from,
-                                                   const DataDate* to,
-                                                   const std::string* supplier) {
+                                                   const DataDate* to, const std::string* supplier,
+                                                   const erp::ConversionsUoM* units) {
     Latest latest;
     erp::TPurchaseDocDetail line;
     auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);
@@ -222,8 +259,11 @@ ItemMonthCosts::Latest ItemMonthCosts::LatestLines(const std::string& item, cons
     // another of its date is the later one, as entering it then would have made it.
     table.Select(line.DocumentDate);
     table.AddSortColumn(line.DocumentDate, true);
-    erp::ConversionsUoM units;
-    units.LoadProporzioni(DataStr(item));
+    erp::ConversionsUoM loaded;
+    if (!units) {
+        loaded.LoadProporzioni(DataStr(item));
+        units = &loaded;
+    }
     struct Saved {
         long long row;
         long long document;
@@ -253,7 +293,7 @@ ItemMonthCosts::Latest ItemMonthCosts::LatestLines(const std::string& item, cons
         dayDate = line.DocumentDate;
         day.push_back({line.GetRowId(), static_cast<long long>(line.PurchaseDocId),
                        DataMon(PurchaseLineCost(*values, plan->CommDiscountAmount,
-                                                PurchaseLineCost::BaseUnits(units, line.UoM))
+                                                PurchaseLineCost::BaseUnits(*units, line.UoM))
                                    .NetNet(PurchaseLineCost::Floor::WholeCost))});
         return true;
     });
@@ -262,7 +302,8 @@ ItemMonthCosts::Latest ItemMonthCosts::LatestLines(const std::string& item, cons
     return latest;
 }
 
-DataMon ItemMonthCosts::Average(const erp::TItemsFiscalData& row, const DataMon& otherwise) {
+DataMon ItemMonthCosts::Average(const erp::TItemsFiscalData& row, const DataMon& otherwise,
+                                const erp::ConversionsUoM* units) {
     const CompanyInfo* info = AfxGetCompanyInfo();
     erp::TRCompanyFiscalYears years;
     DataDate first;
@@ -296,14 +337,17 @@ DataMon ItemMonthCosts::Average(const erp::TItemsFiscalData& row, const DataMon&
     // line in a unit that does not convert is left out); a line without quantity was charged
     // nothing and adds nothing.
     double quantity = 0.0;
-    erp::ConversionsUoM units;
-    units.LoadProporzioni(row.Item);
+    erp::ConversionsUoM loaded;
+    if (!units) {
+        loaded.LoadProporzioni(row.Item);
+        units = &loaded;
+    }
     table.ForEachRow([&] {
         DataQty inBase(0.0);
-        if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM))
+        if (!units->AddQuantity(inBase, units->GetBaseUoM(), line.Qty.GetValue(), line.UoM))
             return true;
         quantity += inBase.GetValue();
-        const double baseUnits = PurchaseLineCost::BaseUnits(units, line.UoM);
+        const double baseUnits = PurchaseLineCost::BaseUnits(*units, line.UoM);
         total += erp::CCurrencyManager::RoundOff(
             PurchaseLineCost(*values, plan->CommDiscountAmount, baseUnits)
                 .NetNet(PurchaseLineCost::Floor::WholeCost) *

@@ -11,7 +11,10 @@
 //    before's when there is nothing to average.
 // Whoever makes, reads or changes a row goes through here, so a row is never made empty where
 // a row before it carries something, and a change in one month follows into every later row.
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataMon.h"
@@ -21,8 +24,9 @@
 class CBaseDocument;
 
 namespace erp {
+class ConversionsUoM;
 class TItemsFiscalData;
-}
+}  // namespace erp
 
 namespace tradeparts {
 
@@ -39,8 +43,11 @@ public:
     };
 
     // Every row of `item` from the year and period on, later years included, made again from
-    // the row before it, in order. Throws, with the reason, when a row cannot be written.
-    void FollowFrom(const DataStr& item, int year, int period) const;
+    // the row before it, in order; the row of `making` (year, period, not before the year and
+    // period) made on the way when missing, as Make makes it. Throws, with the reason, when a
+    // row cannot be written.
+    void FollowFrom(const DataStr& item, int year, int period,
+                    std::optional<std::pair<int, int>> making = std::nullopt) const;
     // Whether a row made is given its month's figures at once, or left to the FollowFrom that
     // the maker runs next over it (a save making rows for many items would else reckon each
     // month twice).
@@ -59,15 +66,26 @@ public:
     // The item's latest row up to the period of `date`, of any year; false without.
     static bool ReadUpTo(const DataStr& item, const DataDate& date, erp::TItemsFiscalData& row);
     // The latest lines of `item` that give costs, dated within [from, to], or of `supplier`
-    // when given.
+    // when given; `units`, the item's, loaded here when not given.
     static Latest LatestLines(const std::string& item, const DataDate* from, const DataDate* to,
-                              const std::string* supplier);
+                              const std::string* supplier,
+                              const erp::ConversionsUoM* units = nullptr);
     // The average net net cost of a base unit over the opening of `row` and the bills of its
-    // fiscal year up to its month's end; `otherwise` when there is nothing to average.
-    static DataMon Average(const erp::TItemsFiscalData& row, const DataMon& otherwise);
+    // fiscal year up to its month's end; `otherwise` when there is nothing to average. `units`,
+    // the item's, loaded here when not given.
+    static DataMon Average(const erp::TItemsFiscalData& row, const DataMon& otherwise,
+                           const erp::ConversionsUoM* units = nullptr);
+    // The units of `item`, loaded once for this instance: a save reckoning many rows of many
+    // items reads each item's units once.
+    const erp::ConversionsUoM& UnitsOf(const DataStr& item) const;
 
 private:
+    // The host's last and standard cost of a row being made, from `before` when it has none.
+    static void CarryHostCosts(erp::TItemsFiscalData& row, const erp::TItemsFiscalData* before);
+
+    struct Units;
     CBaseDocument* m_pDocument;
+    std::shared_ptr<Units> m_pUnits;
 };
 
 }  // namespace tradeparts

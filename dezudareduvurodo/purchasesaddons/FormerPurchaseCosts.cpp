@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "dezudareduvurodo/components/ItemMonthCosts.h"
@@ -81,29 +82,44 @@ FormerPurchaseCosts::Held FormerPurchaseCosts::HeldBy(const SqlRecord* record,
 }
 
 void FormerPurchaseCosts::Recompute() const {
+    // One for the whole save: each item's units are read once.
     const ItemMonthCosts months(&m_Document);
-    for (const auto& [item, year, period] : m_Now.months)
-        months.Make(DataStr(item), year, period, ItemMonthCosts::Figures::ByFollowFrom);
-    // Each item from the earliest month the document named as read or names now, the months
-    // just made among them.
+    // The month an item is given now is made as its rows are walked; an item given more (not
+    // by one document) has them made before, in order.
+    std::map<std::string, int> named;
+    for (const auto& [item, year, period] : m_Now.months) ++named[item];
+    std::map<std::string, std::pair<int, int>> making;
+    for (const auto& [item, year, period] : m_Now.months) {
+        if (named[item] == 1)
+            making.emplace(item, std::pair{year, period});
+        else
+            months.Make(DataStr(item), year, period, ItemMonthCosts::Figures::ByFollowFrom);
+    }
+    // Each item from the earliest month the document named as read or names now.
     std::map<std::string, std::pair<int, int>> earliest;
     for (const auto& [item, year, period] : Joined(m_Read.months, m_Now.months))
         earliest.emplace(item, std::pair{year, period});
-    for (const auto& [item, month] : earliest)
-        months.FollowFrom(DataStr(item), month.first, month.second);
+    for (const auto& [item, month] : earliest) {
+        const auto made = making.find(item);
+        months.FollowFrom(DataStr(item), month.first, month.second,
+                          made == making.end() ? std::nullopt : std::optional{made->second});
+    }
     for (const Month& month : m_Read.months)
-        if (!m_Now.months.count(month)) DropWhenOnlyCarried(month);
+        if (!m_Now.months.count(month)) DropWhenOnlyCarried(month, months);
     for (const Pair& supplied : Joined(m_Read.supplied, m_Now.supplied))
-        RecomputeSupplier(supplied);
-    for (const Pair& lot : Joined(m_Read.lots, m_Now.lots)) RecomputeLot(lot);
+        RecomputeSupplier(supplied, months);
+    for (const Pair& lot : Joined(m_Read.lots, m_Now.lots)) RecomputeLot(lot, months);
 }
 
-void FormerPurchaseCosts::DropWhenOnlyCarried(const Month& month) const {
+void FormerPurchaseCosts::DropWhenOnlyCarried(const Month& month,
+                                              const ItemMonthCosts& months) const {
     const auto& [item, year, period] = month;
     const CompanyInfo* info = AfxGetCompanyInfo();
     const DataDate from = info->GetFiscalPeriodOpeningDate(year, period);
     const DataDate to = info->GetFiscalPeriodClosingDate(year, period);
-    if (ItemMonthCosts::LatestLines(item, &from, &to, nullptr).found > 0) return;
+    if (ItemMonthCosts::LatestLines(item, &from, &to, nullptr, &months.UnitsOf(DataStr(item)))
+            .found > 0)
+        return;
     erp::TUItemsFiscalData fiscalData(&m_Document);
     if (fiscalData.FindRecord(DataInt(year), DataInt(period), DataStr(item), DataStr(kAllStorages),
                               false) != TableReader::FOUND)
@@ -115,7 +131,7 @@ void FormerPurchaseCosts::DropWhenOnlyCarried(const Month& month) const {
     carried.FiscalPeriod = period;
     carried.Item = item;
     carried.Storage = kAllStorages;
-    ItemMonthCosts(&m_Document).Prepare(carried);
+    months.Prepare(carried);
     const auto* own = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
     const auto* made = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(&carried);
     const auto same = [](double a, double b) { return std::fabs(a - b) < DataMon::Epsilon; };
@@ -129,22 +145,23 @@ void FormerPurchaseCosts::DropWhenOnlyCarried(const Month& month) const {
         throw std::runtime_error("I costi dell'articolo " + item + " non sono stati tolti");
 }
 
-void FormerPurchaseCosts::RecomputeSupplier(const Pair& supplied) const {
+void FormerPurchaseCosts::RecomputeSupplier(const Pair& supplied,
+                                            const ItemMonthCosts& months) const {
     const auto& [item, supplier] = supplied;
     erp::TUItemSuppliers itemSuppliers(&m_Document);
     if (itemSuppliers.FindRecord(DataStr(item), DataStr(supplier), false) != TableReader::FOUND)
         return;
     auto* costs = AddOnFieldsOf<tradetables::TItemSuppliersAddOn>(itemSuppliers.GetRecord());
     if (!costs) return;
-    const ItemMonthCosts::Latest latest =
-        ItemMonthCosts::LatestLines(item, nullptr, nullptr, &supplier);
+    const ItemMonthCosts::Latest latest = ItemMonthCosts::LatestLines(
+        item, nullptr, nullptr, &supplier, &months.UnitsOf(DataStr(item)));
     costs->LastCostNet = latest.found > 0 ? latest.last : DataMon();
     if (!itemSuppliers.UpdateRecord(false))
         throw std::runtime_error("Il costo dell'articolo " + item + " del fornitore " + supplier +
                                  " non è stato scritto");
 }
 
-void FormerPurchaseCosts::RecomputeLot(const Pair& kept) const {
+void FormerPurchaseCosts::RecomputeLot(const Pair& kept, const ItemMonthCosts& months) const {
     const auto& [item, lot] = kept;
     erp::TULots lots(&m_Document);
     if (lots.FindRecord(DataStr(item), DataStr(lot), false) != TableReader::FOUND) return;
@@ -166,8 +183,7 @@ void FormerPurchaseCosts::RecomputeLot(const Pair& kept) const {
     table.SetParamValue("P2", DataStr(lot));
     table.SetParamValue("P3", DataEnum(erp::enums::PurchaseDocBillOfLading));
     table.AddSortColumn(line.DocumentDate, true);
-    erp::ConversionsUoM units;
-    units.LoadProporzioni(DataStr(item));
+    const erp::ConversionsUoM& units = months.UnitsOf(DataStr(item));
     costs->CostNet = DataMon();
     costs->CostNetNet = DataMon();
     bool found = false;

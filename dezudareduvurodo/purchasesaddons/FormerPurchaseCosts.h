@@ -20,6 +20,10 @@ namespace erp {
 class DPurchaseDoc;
 }  // namespace erp
 
+namespace tradeparts {
+class ItemMonthCosts;
+}  // namespace tradeparts
+
 namespace tradepurchaseshooks {
 
 class FormerPurchaseCosts {
@@ -48,9 +52,9 @@ private:
     void RecomputeItem(const std::string& item) const;
     // A month the document no longer gives costs to, made by it: gone when it holds nothing of
     // its own.
-    void DropWhenOnlyCarried(const Month& month) const;
-    void RecomputeSupplier(const Pair& supplied) const;
-    void RecomputeLot(const Pair& lot) const;
+    void DropWhenOnlyCarried(const Month& month, const tradeparts::ItemMonthCosts& months) const;
+    void RecomputeSupplier(const Pair& supplied, const tradeparts::ItemMonthCosts& months) const;
+    void RecomputeLot(const Pair& lot, const tradeparts::ItemMonthCosts& months) const;
 
     erp::DPurchaseDoc& m_Document;
     Held m_Read;
