@@ -249,11 +249,11 @@ int main(int argc, char** argv) {
         if (!Agree(*wizard, handWritten, month)) return 1;
 
     // Each iteration is one round of both sides over the same month.
-    std::map<std::string, PairResult> results;
+    std::map<int, PairResult> results;
     for (const Month& month : kMonths) {
-        const std::string lines = std::to_string(month.orders * kLinesPerOrder);
+        const int lines = month.orders * kLinesPerOrder;
         RegisterRounds(
-            "Month/" + lines,
+            "Month/" + std::to_string(lines),
             [wizard, &handWritten, &results, month, lines](benchmark::State& state) {
                 AlternatingPair rounds;
                 for (auto _ : state)
@@ -267,24 +267,8 @@ int main(int argc, char** argv) {
     }
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
-    bool ok = true;
-    for (const Month& month : kMonths) {
-        const std::string lines = std::to_string(month.orders * kLinesPerOrder);
-        const auto found = results.find(lines);
-        if (found == results.end()) return 0;  // filtered out
-        const PairResult& pair = found->second;
-        std::printf(
-            "%s lines: wizard %.1f ms, SQL %.1f ms, CPU %.1f / %.1f ms; %.2fx, CPU %.2fx (limit "
-            "%.1fx in CPU)\n",
-            lines.c_str(), pair.a * 1000, pair.b * 1000, pair.aCpu * 1000, pair.bCpu * 1000,
-            pair.ratio, pair.cpuRatio, kSqlLimit);
-        ok = ok && pair.cpuRatio <= kSqlLimit;
-    }
-    const double growth = (results["40000"].a / 40000) / (results["10000"].a / 10000);
-    const double cpuGrowth = (results["40000"].aCpu / 40000) / (results["10000"].aCpu / 10000);
-    std::printf("cost per line at 40000 / at 10000: %.2fx, CPU %.2fx (limit %.1fx in CPU)\n",
-                growth, cpuGrowth, kGrowthLimit);
-    ok = ok && cpuGrowth <= kGrowthLimit;
+    const bool over = ReportSizes(results, 10000, 40000, "Month of", "lines, wizard / SQL", "line",
+                                  kSqlLimit, kGrowthLimit);
     AfxGetTbCmdManager()->CloseAllDocuments();
-    return ok ? 0 : 1;
+    return over ? 1 : 0;
 }

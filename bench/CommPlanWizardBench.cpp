@@ -172,22 +172,8 @@ int main(int argc, char** argv) {
     }
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
-    bool ok = true;
-    for (const auto& [lines, pair] : results) {
-        std::printf(
-            "%d plan lines: wizard %.1f ms, SQL %.1f ms, CPU %.1f / %.1f ms; %.2fx, CPU %.2fx "
-            "(limit %.1fx in CPU)\n",
-            lines, pair.a * 1000, pair.b * 1000, pair.aCpu * 1000, pair.bCpu * 1000, pair.ratio,
-            pair.cpuRatio, kSqlLimit);
-        ok = ok && pair.cpuRatio <= kSqlLimit;
-    }
-    if (results.count(20000) && results.count(80000)) {
-        const double growth = (results[80000].a / 80000) / (results[20000].a / 20000);
-        const double cpuGrowth = (results[80000].aCpu / 80000) / (results[20000].aCpu / 20000);
-        std::printf("cost per line at 80000 / at 20000: %.2fx, CPU %.2fx (limit %.1fx in CPU)\n",
-                    growth, cpuGrowth, kGrowthLimit);
-        ok = ok && cpuGrowth <= kGrowthLimit;
-    }
+    const bool over = ReportSizes(results, 20000, 80000, "Plan of", "lines, wizard / SQL", "line",
+                                  kSqlLimit, kGrowthLimit);
     AfxGetTbCmdManager()->CloseAllDocuments();
-    return ok ? 0 : 1;
+    return over ? 1 : 0;
 }

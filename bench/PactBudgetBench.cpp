@@ -287,23 +287,8 @@ int main(int argc, char** argv) {
     }
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
-    bool ok = true;
-    for (const Year& year : kYears) {
-        const auto found = results.find(year.lines);
-        if (found == results.end()) return 0;  // filtered out
-        const PairResult& pair = found->second;
-        std::printf(
-            "%d lines: computation %.1f ms, SQL %.1f ms, CPU %.1f / %.1f ms; %.2fx, CPU %.2fx "
-            "(limit %.1fx in CPU)\n",
-            year.lines, pair.a * 1000, pair.b * 1000, pair.aCpu * 1000, pair.bCpu * 1000,
-            pair.ratio, pair.cpuRatio, kSqlLimit);
-        ok = ok && pair.cpuRatio <= kSqlLimit;
-    }
-    const double growth = (results[40000].a / 40000) / (results[10000].a / 10000);
-    const double cpuGrowth = (results[40000].aCpu / 40000) / (results[10000].aCpu / 10000);
-    std::printf("cost per line at 40000 / at 10000: %.2fx, CPU %.2fx (limit %.1fx in CPU)\n",
-                growth, cpuGrowth, kGrowthLimit);
-    ok = ok && cpuGrowth <= kGrowthLimit;
+    const bool over = ReportSizes(results, 10000, 40000, "Year of", "lines, computation / SQL",
+                                  "line", kSqlLimit, kGrowthLimit);
     AfxGetTbCmdManager()->CloseAllDocuments();
-    return ok ? 0 : 1;
+    return over ? 1 : 0;
 }

@@ -231,40 +231,23 @@ int main(int argc, char** argv) {
         if (!Agree(year, handWritten)) return 1;
 
     // Each iteration is one round of both sides over the same year.
-    std::map<std::string, PairResult> results;
+    std::map<int, PairResult> results;
     for (const Year& year : kYears) {
-        const std::string lines = std::to_string(year.lines);
         RegisterRounds(
-            "Year/" + lines,
-            [&handWritten, &results, year, lines](benchmark::State& state) {
+            "Year/" + std::to_string(year.lines),
+            [&handWritten, &results, year](benchmark::State& state) {
                 AlternatingPair rounds;
                 for (auto _ : state)
                     rounds.Round(
                         state, [&] { Functions(year); }, [&] { Sql(year, handWritten); });
-                results[lines] = rounds.Result();
+                results[year.lines] = rounds.Result();
                 state.counters["ratio"] = rounds.Result().ratio;
             },
             kRounds);
     }
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
-    bool ok = true;
-    for (const Year& year : kYears) {
-        const std::string lines = std::to_string(year.lines);
-        const auto found = results.find(lines);
-        if (found == results.end()) return 0;  // filtered out
-        const PairResult& pair = found->second;
-        std::printf(
-            "%s lines: functions %.1f ms, SQL %.1f ms, CPU %.1f / %.1f ms; %.2fx, CPU %.2fx (limit "
-            "%.1fx in CPU)\n",
-            lines.c_str(), pair.a * 1000, pair.b * 1000, pair.aCpu * 1000, pair.bCpu * 1000,
-            pair.ratio, pair.cpuRatio, kSqlLimit);
-        ok = ok && pair.cpuRatio <= kSqlLimit;
-    }
-    const double growth = (results["40000"].a / 40000) / (results["10000"].a / 10000);
-    const double cpuGrowth = (results["40000"].aCpu / 40000) / (results["10000"].aCpu / 10000);
-    std::printf("cost per line at 40000 / at 10000: %.2fx, CPU %.2fx (limit %.1fx in CPU)\n",
-                growth, cpuGrowth, kGrowthLimit);
-    ok = ok && cpuGrowth <= kGrowthLimit;
-    return ok ? 0 : 1;
+    const bool over = ReportSizes(results, 10000, 40000, "Year of", "lines, functions / SQL",
+                                  "line", kSqlLimit, kGrowthLimit);
+    return over ? 1 : 0;
 }

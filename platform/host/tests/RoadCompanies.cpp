@@ -156,20 +156,28 @@ std::vector<RoadCompanies::Command> RoadCompanies::DemoPurchaseEmpties(const cha
     const std::string dutyItem = duty ? R"(, "QV_PurchaseDefault_InlandDutyItem": "DUTY",
              "QV_PurchaseDefault_InlandDutyTemplate": "INTRA")"
                                       : "";
-    return {{"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
+    std::vector<Command> commands = {
+        {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
              "QV_PurchaseDefault_EmptyStorage": "VUOTI",
              "QV_PurchaseDefault_PacksUoMMoviment": true,
              "QV_PurchaseDefault_ContextDelivery": true, "QV_PurchaseDefault_ContextReturn": true,
              "QV_PurchaseDefault_DeliveryReason": "CONSV",
              "QV_PurchaseDefault_ReturnReason": "RESV")" + dutyItem + "}}"},
-            {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+        {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
              "ERP_ItemSuppliers_Item": "CASSA12", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO",
              "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": )" +
-                                                           std::string(deposit) + R"(,
+                                                       std::string(deposit) + R"(,
              "QV_PurchaseEmpty_IsDeposit": true}})"},
-            {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BIRRA66&Supplier=BIRRIFICIO'",
-             R"({"grid": "AssociazioneVuoti", "lines": [{"UoM": "CS", "Vuoto": "CASSA12"}]})"},
-            {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
+        {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BIRRA66&Supplier=BIRRIFICIO'",
+         R"({"grid": "AssociazioneVuoti", "lines": [{"UoM": "CS", "Vuoto": "CASSA12"}]})"},
+    };
+    const std::vector<Command> registerB = RegisterB();
+    commands.insert(commands.end(), registerB.begin(), registerB.end());
+    return commands;
+}
+
+std::vector<RoadCompanies::Command> RoadCompanies::RegisterB() {
+    return {{"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
              "QV_Register_RegisterType": "B", "QV_Register_RegisterRef": "REGB",
              "QV_Register_FiscalPosition": 459866112},
              "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-B", "RigaRegistro": 0}]})"},

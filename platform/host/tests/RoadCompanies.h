@@ -38,6 +38,8 @@ public:
     // where `duty`), BIRRIFICIO's deposit crates CASSA12 of deposit `deposit`, in which it
     // delivers BIRRA66's cases (CS), and register B, into which purchases of ACQ go.
     static std::vector<Command> DemoPurchaseEmpties(const char* deposit, bool duty);
+    // Register B, numbered in its protocol P-B of 2026, into which purchases of ACQ go.
+    static std::vector<Command> RegisterB();
     // The advertising category FR: credit accrues by bands of the value given.
     static Command AdvertisingCategory();
     // Customer C001 and the advertising good FRIGO of category FR.

@@ -257,17 +257,14 @@ const char* const kRegisterCall =
 // The register B the purchases of ACQ charge, numbered in its protocol of 2026, and the tribute
 // code the customs file sums the duty under.
 std::vector<Command> ExciseRegister() {
-    return {{"doc ERP.Company.Documents.FiscalYears",
-             R"({"header": {"ERP_CompanyFiscalYears_FiscalYear": 2026}})"},
-            {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
-             "QV_Register_RegisterType": "B", "QV_Register_RegisterRef": "REGB",
-             "QV_Register_FiscalPosition": 459866112},
-             "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-B", "RigaRegistro": 0}]})"},
-            {"doc ERP.Inventory.Documents.InventoryReasons --key Reason=ACQ", R"({"header": {
-             "QV_InlandDutyReason_UseRegister": true, "QV_InlandDutyReason_RegisterCharge": true,
-             "QV_InlandDutyReason_RegisterType": "B"}})"},
-            {"doc Calicore.VodezAzeduvaz.Documents.Tributi",
-             R"({"header": {"QV_Tribute_Tribute": "ALC", "QV_Tribute_Description": "Alcol"}})"}};
+    std::vector<Command> commands = {
+        {"doc ERP.Company.Documents.FiscalYears",
+         R"({"header": {"ERP_CompanyFiscalYears_FiscalYear": 2026}})"}};
+    for (const Command& command : RoadCompanies::RegisterB()) commands.push_back(command);
+    commands.push_back(
+        {"doc Calicore.VodezAzeduvaz.Documents.Tributi",
+         R"({"header": {"QV_Tribute_Tribute": "ALC", "QV_Tribute_Description": "Alcol"}})"});
+    return commands;
 }
 
 // An excise good the customs file sends, of `type` (7004), at `degree` in bottles of `hl`.
