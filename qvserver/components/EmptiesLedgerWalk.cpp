@@ -5,6 +5,7 @@
 #include "qvserver/components/GridInclude.h"
 #include "qvserver/components/GridLine.h"
 #include "tbges/DBTSlaveBuffered.h"
+#include "tboledb/SqlRecord.h"
 
 namespace hubparts {
 

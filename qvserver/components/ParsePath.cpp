@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "qvserver/components/ApplicationFolder.h"
+#include "qvserver/components/PathsFileLine.h"
 #include "tbgenlib/CMessageBoxService.h"
 
 namespace hubparts {
@@ -14,27 +15,6 @@ namespace {
 constexpr const char* kInvalidPath =
     "Percorso non valido in Paths.ini.\nLa procedura potrebbe non essere più in grado di operare "
     "correttamente.\nVerificare il file.";
-
-std::string TrimLeft(const std::string& text, const char* characters) {
-    const size_t first = text.find_first_not_of(characters);
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
-std::string TrimRight(const std::string& text, const char* characters) {
-    const size_t last = text.find_last_not_of(characters);
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
-
-std::string KeyOf(const std::string& line) {
-    return TrimRight(line.substr(0, line.find('=')), " \t");
-}
-
-// The name must stay inside the logistics folder.
-bool IsPlainFileName(const std::string& file) {
-    const std::filesystem::path name(file);
-    return !file.empty() && file != "." && file != ".." &&
-           file.find_first_of("/\\") == std::string::npos && name.filename() == name;
-}
 }  // namespace
 
 std::string ParsePath(const std::string& key, bool addSeparator, const std::string& file) {
@@ -54,7 +34,7 @@ std::string ParsePath(const std::string& key, bool addSeparator, const std::stri
     while (!found && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         line = TrimLeft(line, " \t\v\f");
-        found = KeyOf(line) == key;
+        found = KeyOfLine(line) == key;
     }
     const size_t equals = line.find('=');
     if (!found || equals == std::string::npos) {
