@@ -2,6 +2,7 @@
 // moving the closed year's stock writes again, through the calicore program on a fresh company
 // with every library loaded, read back from the stored rows; each save that writes it is also
 // killed before each commit and completed by the next run.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -72,16 +73,18 @@ protected:
         return Calicore(std::string("run ") + kClosing + " --db " + Db() + " --date " + working +
                         " --json '" + file.string() + "'");
     }
-    // A step that must be done, first killed before its commit and completed by the next run.
-    void KilledThenDone(const std::function<ProgramRun()>& step) const {
+    // A step that must be done, first killed before its commit and completed by the next run;
+    // what the completed step said.
+    std::string KilledThenDone(const std::function<ProgramRun()>& step) const {
         {
             const TestKillSetting kill("commit:1");
             const ProgramRun killed = step();
-            ASSERT_TRUE(TestKillSetting::Killed(killed.exitCode)) << killed.output;
+            EXPECT_TRUE(TestKillSetting::Killed(killed.exitCode)) << killed.output;
         }
-        ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+        EXPECT_EQ(Calicore("init --db " + Db()).exitCode, 0);
         const ProgramRun done = step();
-        ASSERT_EQ(done.exitCode, 0) << done.output;
+        EXPECT_EQ(done.exitCode, 0) << done.output;
+        return done.output;
     }
     // Every stored row of the item's fiscal data and stock, each led by its table.
     Rows RowsOf(const std::string& item) const {
@@ -113,12 +116,34 @@ TEST_F(YearOpeningProgramTest, AnOpeningASavedEntryGaveAnItemTheClosingSkippedGo
     const long long wine = Receive("WINE", 6, "2025-12-20", "2026-01-07");
     EXPECT_EQ(OpeningOf("WINE"), (Rows{{2026LL, 1LL, 6.0}}));
 
-    ASSERT_NO_FATAL_FAILURE(KilledThenDone([&] {
+    KilledThenDone([&] {
         return DocOn(kEntries, "2026-01-08", "", "EntryId=" + std::to_string(wine) + " --delete");
-    }));
+    });
     EXPECT_EQ(RowsOf("WINE"), Rows{}) << "the entry's stock and the opening it gave are gone";
     EXPECT_EQ(OpeningOf("BEER"), (Rows{{2026LL, 1LL, 24.0}}))
         << "an opening the closing gave stays";
+}
+
+// A year whose items carry nothing into the next is closed all the same, so that a December
+// entry saved afterwards gives the new year its opening as in any closed year; the closing run
+// again on it has nothing to do, fails saying so and stores nothing.
+TEST_F(YearOpeningProgramTest, AClosingWithNothingToCarryClosesTheYearForTheSavesAfterIt) {
+    const std::string closed = KilledThenDone([&] { return Close(2025, "2026-01-05"); });
+    EXPECT_THAT(closed, ::testing::HasSubstr(
+                            "Nessun articolo da chiudere nell'esercizio 2025: l'esercizio è "
+                            "registrato come chiuso"));
+    EXPECT_EQ(Query("SELECT FiscalYear FROM ERP_InventoryClosings"), (Rows{{2025LL}}));
+    EXPECT_EQ(Count("ERP_ItemsFiscalData"), 0);
+
+    const auto before = Dump();
+    const ProgramRun again = Close(2025, "2026-01-06");
+    EXPECT_EQ(again.exitCode, 1) << again.output;
+    EXPECT_THAT(again.output, ::testing::HasSubstr(
+                                  "Nessun articolo da chiudere nell'esercizio 2025, già chiuso"));
+    EXPECT_EQ(Dump(), before);
+
+    Receive("WINE", 6, "2025-12-20", "2026-01-07");
+    EXPECT_EQ(OpeningOf("WINE"), (Rows{{2026LL, 1LL, 6.0}}));
 }
 
 }  // namespace year_opening_program
