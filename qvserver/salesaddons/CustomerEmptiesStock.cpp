@@ -148,12 +148,13 @@ bool CustomerEmptiesStock::ControlloMagazzinoVuoti() {
         erp::TUItemsStorageQty stock(m_Grid.m_pServerDocument);
         if (FindStock(stock, row->Empty, true) != TableReader::NOT_FOUND) continue;
         // Made with what the periods before it carry, as the postings would make it: an empty
-        // row in a year not yet opened would hide the balance the year before closes with.
+        // row in a year not yet opened would hide the balance the year before closes with. One
+        // that would hold nothing is not made (the check reads the same balance without it).
         erp::TItemsStorageQty* record = stock.GetRecord();
         const erp::TItemsStorageQty key = *record;
         erp::StockYears(m_Grid.m_pServerDocument)
             .StartCarried(*record, key, key.FiscalYear, key.FiscalPeriod);
-        stock.UpdateRecord();
+        if (!stock.Store()) return false;
     }
     return true;
 }
@@ -169,12 +170,17 @@ DataStr CustomerEmptiesStock::ControllaGiacenze() {
         const TGrigliaVuotiDetail* row = m_Grid.GetVuotiDetail(i);
         if (!row || row->IsOneWay || row->TotalReturnedQty.IsEmpty()) continue;
         erp::TUItemsStorageQty stock(m_Grid.m_pServerDocument);
-        if (FindStock(stock, row->Empty, false) != TableReader::FOUND) continue;
+        const TableReader::FindResult found = FindStock(stock, row->Empty, false);
+        if (found == TableReader::EMPTY_QUERY) continue;
         const erp::TItemsStorageQty& record = *stock.GetRecord();
+        // Without a row of its own, the period holds what the periods before carry.
+        const double balance = found == TableReader::FOUND
+                                   ? erp::StockYears::BalanceOf(record)
+                                   : erp::StockYears(m_Grid.m_pServerDocument)
+                                         .OpeningOf(record, record.FiscalYear, record.FiscalPeriod);
         // The stock as it was before the document: what its stored version moved in this
         // balance is taken out, whatever its rows say.
-        const double available =
-            record.InventoryQty + record.DeliveredQty - record.ReturnedQty - StoredMove(row->Empty);
+        const double available = balance - StoredMove(row->Empty);
         if (row->TotalReturnedQty - available > DataQty::Epsilon)
             text += cwsprintf(kReturnsAboveStock, row->Empty.GetString().c_str(),
                               row->TotalReturnedQty.FormatData().c_str(),

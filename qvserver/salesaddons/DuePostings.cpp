@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "erp/core/HostEnums.h"
+#include "erp/inventory/StockYears.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TUItemsStorageQty.h"
@@ -196,17 +197,25 @@ std::string DuePostings::DeleteEntries(long documentId) {
 }
 
 bool DuePostings::ApplyToStock(const StockMove& move, CBaseDocument* document) {
+    erp::TItemsStorageQty key;
+    key.Item = move.item;
+    key.Storage = move.storage;
+    key.SpecificatorType = erp::enums::SpecificatorCustomer;
+    key.Specificator = move.customer;
+    const DataInt year(move.year);
+    const DataInt period(move.period);
     erp::TUItemsStorageQty stock(document);
     stock.SetAutocommit();
     // Locked: inside a transaction it joins it, outside it writes at once.
-    if (stock.FindRecord(DataInt(move.year), DataInt(move.period), DataStr(move.item),
-                         DataStr(move.storage), DataEnum(erp::enums::SpecificatorCustomer),
-                         DataStr(move.customer), true) != TableReader::FOUND)
-        return false;
+    const TableReader::FindResult found = stock.FindRecord(
+        year, period, key.Item, key.Storage, key.SpecificatorType, key.Specificator, true);
+    if (found == TableReader::EMPTY_QUERY) return false;
     erp::TItemsStorageQty* record = stock.GetRecord();
+    if (found == TableReader::NOT_FOUND)
+        erp::StockYears(document).StartCarried(*record, key, year, period);
     record->DeliveredQty = record->DeliveredQty + move.delivered;
     record->ReturnedQty = record->ReturnedQty + move.returned;
-    return stock.UpdateRecord();
+    return stock.Store();
 }
 
 DueWork::Outcome DuePostings::CompleteAll() {

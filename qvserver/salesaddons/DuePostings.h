@@ -55,7 +55,9 @@ public:
     // the reason (the rows of those deleted go all the same: the caller rolls back).
     std::string DeleteEntries(long documentId);
 
-    // The stock row of the move found and moved; none made when missing (false).
+    // The stock row of the move moved: made when missing, opening with what the periods before
+    // carry, and stored by the stock rows' one rule (one left holding nothing goes). False
+    // when the row has no key or could not be written.
     static bool ApplyToStock(const StockMove& move, CBaseDocument* document);
 
     // Each document that owes postings is saved again without a window, which takes back what

@@ -454,7 +454,8 @@ bool CDPurchaseDoc::ControlloMagazzinoVuoti() {
                              supplier, true) != TableReader::NOT_FOUND)
             continue;
         // Made with what the periods before it carry: an empty row in a year not yet opened
-        // would hide the balance the year before closes with.
+        // would hide the balance the year before closes with. One that would hold nothing is
+        // not made.
         erp::TItemsStorageQty key;
         key.Item = row->Empty;
         key.Storage = m_EmptyStorage;
@@ -462,7 +463,7 @@ bool CDPurchaseDoc::ControlloMagazzinoVuoti() {
         key.Specificator = supplier;
         erp::StockYears(m_pServerDocument)
             .StartCarried(*stock.GetRecord(), key, m_FiscalYear, m_FiscalPeriod);
-        stock.UpdateRecord();
+        if (!stock.Store()) return false;
     }
     return true;
 }

@@ -71,16 +71,21 @@ void BDInventoryClosing::OnBatchExecute() {
         }
         ++m_nClosed;
     }
-    if (done && NothingDone(*GetMessages(), m_nClosed,
-                            "Nessun articolo da chiudere nell'esercizio " +
-                                std::to_string(static_cast<int>(FiscalYear))))
+    const std::string year = std::to_string(static_cast<int>(FiscalYear));
+    // A year with nothing to carry is closed all the same: from now on the next year's openings
+    // follow every save that moves this year's stock. Run again on a closed year, such a run
+    // does nothing.
+    if (done && YearOpening::IsClosed(FiscalYear) &&
+        NothingDone(*GetMessages(), m_nClosed,
+                    "Nessun articolo da chiudere nell'esercizio " + year + ", già chiuso"))
         return;
-    // From now on the next year's openings follow every save that moves this year's stock.
     if (done) YearOpening(this).MarkClosed(FiscalYear);
     if (done && transaction.Commit()) {
-        GetMessages()->Add(std::to_string(m_nClosed) + " articoli chiusi nell'esercizio " +
-                               std::to_string(static_cast<int>(FiscalYear)),
-                           CDiagnostic::TYPE_INFO);
+        GetMessages()->Add(
+            m_nClosed == 0 ? "Nessun articolo da chiudere nell'esercizio " + year +
+                                 ": l'esercizio è registrato come chiuso"
+                           : std::to_string(m_nClosed) + " articoli chiusi nell'esercizio " + year,
+            CDiagnostic::TYPE_INFO);
         return;
     }
     transaction.Rollback();

@@ -2,8 +2,10 @@
 // The inventory closing ("ERP.Inventory.BatchDocuments.InventoryClosing"): carries each item's
 // quantity on hand at the end of a fiscal year into the next year's fiscal data (period 1,
 // every storage) as its opening quantity, valued at the year's last cost, with the year's
-// costs (YearOpening), and records the year as closed: from then on a save that moves the
-// year's stock writes the openings again itself. The run is one transaction. Each row written goes
+// costs (YearOpening), and records the year as closed, even when no item has anything to carry:
+// from then on a save that moves the year's stock writes the openings again itself. Run again
+// on a closed year with nothing to carry, it fails, having nothing to do. The run is one
+// transaction. Each row written goes
 // to the client documents (OnDuringBatchExecute); while it does, the current fiscal-data record is
 // the row as the closing carries it: the closed year's last row (its extra columns too) with the
 // new year's keys and opening.

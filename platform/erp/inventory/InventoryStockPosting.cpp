@@ -91,7 +91,7 @@ void InventoryStockPosting::Move(const StockKey& key, bool delivered, double qua
             moved = moved + quantity;
         }
         carried = StockYears::BalanceOf(row);
-        Store(found);
+        Store();
     }
     // The years after it open with the balance this one closes with.
     for (const StockYears::LaterYear& later : m_pYears->YearsAfter(balanceKey, key.year))
@@ -100,13 +100,9 @@ void InventoryStockPosting::Move(const StockKey& key, bool delivered, double qua
     m_pOpening->Follow(key.item, key.year);
 }
 
-void InventoryStockPosting::Store(bool found) {
-    if (!StockYears::HoldsNothing(*m_pUpdater->GetRecord())) {
-        m_pUpdater->UpdateRecord();
-        return;
-    }
-    if (found && !m_pUpdater->DeleteRecord())
-        throw std::runtime_error("The stock row of a period that holds nothing was not removed");
+void InventoryStockPosting::Store() {
+    if (!m_pUpdater->Store())
+        throw std::runtime_error("The stock row of a period was not written or removed");
 }
 
 double InventoryStockPosting::CarryForward(const TItemsStorageQty& key,
@@ -126,7 +122,7 @@ double InventoryStockPosting::CarryForward(const TItemsStorageQty& key,
             row.OpeningQty = row.OpeningQty + balanceChange;
         }
         carried = StockYears::BalanceOf(row);
-        Store(found);
+        Store();
     }
     return carried;
 }

@@ -63,9 +63,8 @@ private:
     double CarryForward(const TItemsStorageQty& key, const StockYears::LaterYear& later,
                         double balanceChange, double carried);
     static TItemsStorageQty BalanceKey(const StockKey& key);
-    // Writes the updater's current row (`found`: stored before); one that holds nothing is
-    // removed, or never made (StockYears::HoldsNothing).
-    void Store(bool found);
+    // Writes the updater's current row by the stock rows' one rule (TUItemsStorageQty::Store).
+    void Store();
     // The line's quantity in its item's base unit; as it is without a unit on either side.
     double BaseQuantity(const TInventoryEntriesDetail& line);
 

@@ -152,7 +152,7 @@ int StockYears::CarryInto(int year) {
                                    false) == TableReader::FOUND)
                 continue;
             StartCarried(*updater.GetRecord(), key, year, period);
-            updater.UpdateRecord();
+            updater.Store();
         }
     return static_cast<int>(carried.size());
 }

@@ -1,5 +1,6 @@
 #include "erp/inventory/TUItemsStorageQty.h"
 
+#include "erp/inventory/StockYears.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -15,7 +16,23 @@ TableReader::FindResult TUItemsStorageQty::FindRecord(const DataInt& fiscalYear,
                                                       const DataEnum& specificatorType,
                                                       const DataStr& specificator, bool lock) {
     m_Query.SetKey(fiscalYear, fiscalPeriod, item, storage, specificatorType, specificator);
-    return TableUpdater::FindRecord(lock);
+    const FindResult found = TableUpdater::FindRecord(lock);
+    m_bFound = found == FOUND;
+    return found;
+}
+
+bool TUItemsStorageQty::Store() {
+    const TItemsStorageQty* row = GetRecord();
+    if (!row) return false;
+    if (!StockYears::HoldsNothing(*row)) {
+        if (!UpdateRecord()) return false;
+        m_bFound = true;
+        return true;
+    }
+    if (!m_bFound) return true;
+    if (!DeleteRecord()) return false;
+    m_bFound = false;
+    return true;
 }
 
 TItemsStorageQty* TUItemsStorageQty::GetRecord() const {

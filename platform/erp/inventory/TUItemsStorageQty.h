@@ -12,6 +12,8 @@ class CMessages;
 namespace erp {
 
 // Updates the quantities of an item in a storage, for a specificator, in one fiscal period.
+// Every writer of a stock row stores it through Store: a period's row that neither opens with,
+// moves nor holds anything is never kept.
 class TUItemsStorageQty : public TableUpdater {
     DECLARE_DYNAMIC(TUItemsStorageQty)
 public:
@@ -20,6 +22,10 @@ public:
                           const DataStr& item, const DataStr& storage,
                           const DataEnum& specificatorType, const DataStr& specificator, bool lock);
     TItemsStorageQty* GetRecord() const;
+    // Writes the row found by the last FindRecord, or the new one whose keys the caller set
+    // after NOT_FOUND; one that holds nothing (StockYears::HoldsNothing) is removed, or never
+    // made. False when the row could not be written or removed.
+    bool Store();
 
 protected:
     void OnDefineQuery() override;
@@ -28,6 +34,7 @@ protected:
 
 private:
     ItemsStorageQtyQuery m_Query;
+    bool m_bFound = false;
 };
 
 }  // namespace erp

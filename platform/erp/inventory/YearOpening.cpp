@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "erp/inventory/CItemValuation.h"
@@ -13,6 +14,7 @@
 #include "tbges/CBaseDocument.h"
 #include "tbges/CompanyInfo.h"
 #include "tbges/FiscalCalendar.h"
+#include "tboledb/SqlRecord.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -21,6 +23,18 @@ namespace {
 
 constexpr const char* kEveryStorage = "-";
 constexpr int kLastPeriod = 12;
+
+// Nothing stored beyond the row's keys, whatever columns the libraries add to it.
+bool HoldsNothing(const TItemsFiscalData& row) {
+    for (const SqlRecord::Column& column : row.GetColumns()) {
+        const DataObj* value = column.obj;
+        if (column.local || value == &row.FiscalYear || value == &row.FiscalPeriod ||
+            value == &row.Item || value == &row.Storage)
+            continue;
+        if (!value->IsEmpty()) return false;
+    }
+    return true;
+}
 
 std::vector<YearOpening::Following*>& Followers() {
     static std::vector<YearOpening::Following*> followers;
@@ -133,8 +147,9 @@ void YearOpening::Follow(const DataStr& item, int year) const {
     for (int closed = year; IsClosed(closed); ++closed) {
         TItemsFiscalData opening;
         TUItemsFiscalData updater(m_pDocument);
-        if (!Prepare(item, closed, opening)) {
-            // Nothing left to open with: a row the closing gave the item opens with nothing.
+        const bool opens = Prepare(item, closed, opening);
+        if (!opens) {
+            // Nothing left to open with: a row the item has there opens with nothing.
             if (updater.FindRecord(DataInt(closed + 1), DataInt(1), item, DataStr(kEveryStorage),
                                    false) != TableReader::FOUND)
                 continue;
@@ -142,12 +157,25 @@ void YearOpening::Follow(const DataStr& item, int year) const {
             opening.OpeningQty = 0.0;
             opening.OpeningValue = 0.0;
         }
-        if (!Write(opening, updater))
-            throw std::runtime_error("L'apertura dell'esercizio " + std::to_string(closed + 1) +
-                                     " dell'articolo " + item.GetString() + " non è stata scritta");
+        if (!Write(opening, updater)) throw NotWritten(item, closed + 1);
         for (const Following* following : Followers())
             following->m_Follower(m_pDocument, *updater.GetRecord());
+        if (!opens) RemoveEmptyOpening(item, closed + 1);
     }
+}
+
+void YearOpening::RemoveEmptyOpening(const DataStr& item, int year) const {
+    TUItemsFiscalData updater(m_pDocument);
+    if (updater.FindRecord(DataInt(year), DataInt(1), item, DataStr(kEveryStorage), true) !=
+            TableReader::FOUND ||
+        !HoldsNothing(*updater.GetRecord()))
+        return;
+    if (!updater.DeleteRecord()) throw NotWritten(item, year);
+}
+
+std::runtime_error YearOpening::NotWritten(const DataStr& item, int year) {
+    return std::runtime_error("L'apertura dell'esercizio " + std::to_string(year) +
+                              " dell'articolo " + item.GetString() + " non è stata scritta");
 }
 
 }  // namespace erp

@@ -7,6 +7,7 @@
 // opening again in the save's own transaction, as running the closing again would, and tells
 // the followers: what the libraries derive from the opening follows it in the same transaction.
 #include <functional>
+#include <stdexcept>
 
 #include "erp/items/TItemsFiscalData.h"
 #include "tbgeneric/DataStr.h"
@@ -54,11 +55,17 @@ public:
     // cannot be written.
     bool Write(const TItemsFiscalData& opening, TUItemsFiscalData& updater) const;
     // After the stock of `item` moved in `year`: each closed year from it on writes the item's
-    // opening of the year after again and tells the followers. Throws, with the reason, when a
-    // row cannot be written.
+    // opening of the year after again and tells the followers. Where the closing would give the
+    // item no opening (no row in the closed year and nothing on hand at its end), a row left
+    // holding nothing once the followers are told is removed: the closing run again would not
+    // make it. Throws, with the reason, when a row cannot be written or removed.
     void Follow(const DataStr& item, int year) const;
 
 private:
+    // The item's row of the year's first period goes when it holds nothing beyond its keys.
+    void RemoveEmptyOpening(const DataStr& item, int year) const;
+    static std::runtime_error NotWritten(const DataStr& item, int year);
+
     CBaseDocument* m_pDocument;
 };
 

@@ -181,7 +181,7 @@ TEST_F(HostRoadTest, AProgramKilledAnywhereInASaveLeavesWhatTheNextRunCompletes)
         {"write", "ERP_SaleDocDetail", "INSERT"},
         {"write", "QV_SaleEmptyMov", "INSERT"},
         {"write", "QV_SaleEmptyMovDetail", "INSERT"},
-        {"write", "ERP_ItemsStorageQty", "UPDATE"},
+        {"write", "ERP_ItemsStorageQty", "INSERT"},
         {"write", "QV_SaleEmptyDue", "INSERT"},
         {"write", "ERP_InventoryEntries", "INSERT"},
         {"write", "QV_SaleEmptyMov", "UPDATE"},

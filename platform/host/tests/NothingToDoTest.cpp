@@ -38,8 +38,6 @@ const Case kCases[] = {
      R"({"pages": [{"header": {"PriceList": "L1", "ItemFrom": "ZZ1", "ItemTo": "ZZ2"}},
                    {"header": {"Markup": 10}}]})",
      "Nessun articolo aggiornato nel listino L1 per le selezioni effettuate"},
-    {"ERP.Inventory.BatchDocuments.InventoryClosing", Company::Fresh, "{}",
-     "Nessun articolo da chiudere nell'esercizio"},
     {"ERP.Sales.BatchDocuments.SalesDocDeleting", Company::Fresh, "{}",
      "Nessun documento da cancellare per le selezioni effettuate"},
     {"ERP.Purchases.BatchDocuments.PurchasesDocDeleting", Company::Fresh, "{}",
@@ -102,6 +100,10 @@ const Case kCases[] = {
 
 // Those that by nature always do something, with why.
 const std::map<std::string, std::string> kAlwaysDoSomething = {
+    {"ERP.Inventory.BatchDocuments.InventoryClosing",
+     "records the year as closed even when no item has anything to carry into the next, so that "
+     "the saves after it write the next year's openings; run again on a year closed with "
+     "nothing to carry, it fails saying so (its own test)"},
     {"Calicore.QVTeleAccise.BatchDocuments.ExportDogana",
      "writes the period's customs file even without movements, an empty one, and says so in "
      "its messages (\"Non ci sono Dati da esportare.Il file generato è vuoto.\")"},

@@ -348,14 +348,13 @@ TEST_F(CDSalesGrigliaVuotiTest, TheCustomersStockTakesTheRowsAndGivesThemBack) {
             "SELECT Item, DeliveredQty, ReturnedQty FROM ERP_ItemsStorageQty WHERE FiscalPeriod "
             "= 3 ORDER BY Item");
     };
+    using Stored = std::vector<std::vector<DbValue>>;
     grid->RiempiVuotiTmp(false);
-    // The keg has no stock row: it is left to the save to make one.
-    ASSERT_EQ(quantities().size(), 1u);
-    EXPECT_DOUBLE_EQ(std::get<double>(quantities()[0][1]), 15);
-    EXPECT_DOUBLE_EQ(std::get<double>(quantities()[0][2]), 2);
+    // The keg has no stock row: the move makes it.
+    EXPECT_EQ(quantities(), (Stored{{"CRATE", 15.0, 2.0}, {"KEG", 1.0, 0.0}}));
     grid->RiempiVuotiTmp(true);
-    EXPECT_DOUBLE_EQ(std::get<double>(quantities()[0][1]), 10);
-    EXPECT_DOUBLE_EQ(std::get<double>(quantities()[0][2]), 0);
+    // Given back, the keg's row holds nothing and goes.
+    EXPECT_EQ(quantities(), (Stored{{"CRATE", 10.0, 0.0}}));
 }
 
 // Line calculations.

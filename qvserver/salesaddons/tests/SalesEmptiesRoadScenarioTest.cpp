@@ -580,4 +580,41 @@ TEST_F(SalesEmptiesRoadScenarioTest, AnInvoiceCarriesTheSameNoteLinesWhenTheNote
               (StoredRows{{"CASSA12", 1LL}}));
 }
 
+// The returns check reads the customer's crates where no stock row of his is needed: a note that
+// posts nothing (no inventory reason) leaves no row that holds nothing, killed before each of
+// its commits and completed by the next run too, and a return above a stock he never had is
+// refused against a balance of 0 with nothing stored.
+TEST_F(SalesEmptiesRoadScenarioTest, TheCrateCheckLeavesNoStockRowThatHoldsNothing) {
+    const auto rowsHoldingNothing = [this] {
+        return Number(
+            "SELECT COUNT(*) FROM ERP_ItemsStorageQty WHERE InventoryQty = 0 AND DeliveredQty = 0 "
+            "AND ReturnedQty = 0 AND AdjustmentQty = 0 AND OpeningQty = 0");
+    };
+    const std::string unposted = R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+                                     "lines": [{"Item": "BIRRA66", "Packs": 3}]})";
+    for (const char* kill : {"", "commit:1", "commit:2", "commit:3"}) {
+        SCOPED_TRACE(kill);
+        if (*kill) setenv("CALICORE_TEST_KILL", kill, 1);
+        With(std::string("doc ") + kDeliveryNotes, unposted);
+        unsetenv("CALICORE_TEST_KILL");
+        const ProgramRun next = On("init");
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_EQ(rowsHoldingNothing(), 0);
+        EXPECT_EQ(CrateBalance("VUOTI"), 0.0);
+    }
+    ASSERT_GE(Count("ERP_SaleDoc"), 1) << "some saves went through";
+
+    ASSERT_NO_FATAL_FAILURE(
+        Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+             R"({"header": {"QV_SaleDefault_PostBookInvReturn": true}})"));
+    const auto before = Dump();
+    const ProgramRun refused = With("doc ERP.Sales.Documents.ReturnsFromCustomer",
+                                    R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                                                   "ERP_SaleDoc_InventoryReason": "RESC"},
+                                        "lines": [{"Item": "BIRRA66", "Packs": 2}]})");
+    EXPECT_NE(refused.exitCode, 0) << refused.output;
+    EXPECT_THAT(refused.output, HasSubstr("superiore alla giacenza = 0"));
+    EXPECT_EQ(Dump(), before);
+}
+
 }  // namespace

@@ -161,33 +161,51 @@ TEST_F(CalicoreBalancesScenarioTest, AContainerWithoutAStorageRowHasABalanceOfZe
     ASSERT_NO_FATAL_FAILURE(ExpectGridRows("PurchaseDocId=2", 0.0));
 }
 
+// The storage rows list the supplier's container that stands in the empties storage (the 5
+// crates the bill received), with the invoice's own totals beside it.
 TEST_F(CalicoreBalancesScenarioTest, TheStorageRowsListTheSupplierContainerWithTheDocumentTotals) {
-    ASSERT_NO_FATAL_FAILURE(Entered(kInvoice, kTwoValues));
-    const Json stored = Answer(kInStorage, 1);
+    ASSERT_NO_FATAL_FAILURE(StockedAndInvoiced());
+    const auto answer = [this](const char* function, int row) {
+        const ProgramRun run = Call("PurchaseDocId=2", function, row);
+        EXPECT_EQ(run.exitCode, 0) << function << run.output;
+        return run.exitCode == 0 ? Json::parse(run.output) : Json();
+    };
+    const Json stored = answer(kInStorage, 1);
     EXPECT_EQ(stored["result"], true);
     EXPECT_EQ(stored["outputs"], (Json{{"container", "CRATE"},
                                        {"description", "Cassa"},
                                        {"initial", 0.0},
-                                       {"received", 0.0},
+                                       {"received", 5.0},
                                        {"issued", 0.0},
-                                       {"balance", 0.0}}));
+                                       {"balance", 5.0}}));
     // Both grid rows add up; the last row's values win over the master's.
-    const Json history = Answer(kWithHistory, 0);
+    const Json history = answer(kWithHistory, 0);
     EXPECT_EQ(history["result"], true);
     EXPECT_EQ(history["outputs"], (Json{{"container", "CRATE"},
                                         {"description", "Cassa"},
                                         {"initial", 0.0},
-                                        {"received", 0.0},
+                                        {"received", 5.0},
                                         {"issued", 0.0},
                                         {"docDelivered", 7.0},
                                         {"docReturned", 0.0},
-                                        {"balance", 0.0},
+                                        {"balance", 5.0},
                                         {"depositValue", 3.0},
                                         {"marketListValue", 0.0}}));
     for (const char* function : {kInStorage, kWithHistory}) {
-        const Json past = Answer(function, 2);
+        const Json past = answer(function, 2);
         EXPECT_EQ(past["result"], false) << function;
         EXPECT_EQ(past["outputs"], Given(function)) << function;
+    }
+}
+
+// A bill whose containers post nothing leaves the supplier no storage row that would hold
+// nothing: the storage rows list no container.
+TEST_F(CalicoreBalancesScenarioTest, ContainersThatPostNothingListNoStorageRow) {
+    ASSERT_NO_FATAL_FAILURE(Entered(kInvoice, kTwoValues));
+    for (const char* function : {kInStorage, kWithHistory}) {
+        const Json first = Answer(function, 0);
+        EXPECT_EQ(first["result"], false) << function;
+        EXPECT_EQ(first["outputs"], Given(function)) << function;
     }
 }
 

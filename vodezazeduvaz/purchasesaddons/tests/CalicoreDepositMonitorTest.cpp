@@ -10,10 +10,20 @@ namespace {
 class CalicoreDepositMonitorTest : public PurchaseScenario {};
 
 TEST_F(CalicoreDepositMonitorTest, TheDepositButtonOfTheEmptiesTabOpensTheMonitorBesideTheBill) {
-    ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_EmptyStorage": "VUOTI")"));
+    // The bill's reason ACQ moves no goods; its containers are received by the delivery reason
+    // CARV into the supplier's row of the empties storage.
+    for (const std::string reason :
+         {R"("CARV", "ERP_InventoryReasons_Phase1ReceivedAction": "6291457")", R"("ACQ")"}) {
+        const ProgramRun made =
+            Doc("ERP.Inventory.Documents.InventoryReasons",
+                R"({"header": {"ERP_InventoryReasons_Reason": )" + reason + "}}");
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+    }
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_EmptyStorage": "VUOTI",
+        "QV_PurchaseDefault_ContextDelivery": true, "QV_PurchaseDefault_DeliveryReason": "CARV")"));
     ASSERT_NO_FATAL_FAILURE(Rebuilt());
     const ProgramRun run = Doc(kBillOfLading, R"({
-        "header": {"ERP_PurchaseDoc_Supplier": "S1"},
+        "header": {"ERP_PurchaseDoc_Supplier": "S1", "ERP_PurchaseDoc_Reason": "ACQ"},
         "grid": "41119",
         "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}],
         "commands": ["28292", "28292"]})");

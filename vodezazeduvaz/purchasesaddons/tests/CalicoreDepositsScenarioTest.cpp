@@ -70,10 +70,9 @@ TEST_F(CalicoreDepositsScenarioTest, TheDepositLineFollowsTheGridFromCreationToZ
                               {2LL, 3538948LL, "", 0.0, 0.0, 0.0, ""},
                               {3LL, 3538946LL, "CAUZ", 1.0, 12.4, 12.4, "NR"}}));
     EXPECT_EQ(Summary(1), (Rows{{0.0, 62.4}}));
-    // The supplier's row of the container in the empties storage.
-    EXPECT_EQ(Query("SELECT Item, Storage, SpecificatorType, Specificator, InventoryQty "
-                    "FROM ERP_ItemsStorageQty"),
-              (Rows{{"CRATE", "VUOTI", 6750209LL, "S1", 0.0}}));
+    // The invoice posts no containers: the supplier gets no row of them in the empties storage,
+    // which would hold nothing.
+    EXPECT_EQ(Count("ERP_ItemsStorageQty"), 0);
 
     run = Edit(kInvoice, 1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 6}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;

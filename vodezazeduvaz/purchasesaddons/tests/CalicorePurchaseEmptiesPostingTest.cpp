@@ -297,6 +297,28 @@ TEST_F(CalicorePurchaseDuePostingsTest,
     EXPECT_GE(Count("ERP_PurchaseDoc"), 2) << "some saves went through";
 }
 
+// A bill that moves no stock makes no stock row of the supplier's containers, whose row would
+// hold nothing: saved whole, or killed before a commit and completed by the next run.
+TEST_F(CalicorePurchaseDuePostingsTest, ABillThatMovesNoStockLeavesNoStockRowHoldingNothing) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted(R"(, "QV_PurchaseDefault_EmptyStorage": "VUOTI")"));
+    const std::filesystem::path file = folder / "unposted.json";
+    std::ofstream(file) << R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"}, "grid": "41119",
+        "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
+    const std::string save =
+        std::string("doc ") + kBillOfLading + " --db " + Db() + " --json '" + file.string() + "'";
+    for (const char* kill : {"none", "commit:1", "commit:2"}) {
+        SCOPED_TRACE(kill);
+        Killed({kill, "", ""}, save);
+        const ProgramRun next = Calicore("init --db " + Db());
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_ItemsStorageQty WHERE InventoryQty = 0 AND "
+                        "DeliveredQty = 0 AND ReturnedQty = 0 AND AdjustmentQty = 0 AND "
+                        "OpeningQty = 0"),
+                  (Rows{{0LL}}));
+    }
+    EXPECT_GE(Count("ERP_PurchaseDoc"), 2) << "some saves went through";
+}
+
 // Killed once the bill is gone, the next run deletes the entry the deletion still owed.
 TEST_F(CalicorePurchaseDuePostingsTest, AProgramKilledInADeletionLeavesNoEntryBehind) {
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
