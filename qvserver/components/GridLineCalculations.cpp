@@ -34,6 +34,7 @@
 #include "tbges/CTransactionScope.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tboledb/SqlReadSnapshot.h"
+#include "tboledb/SqlRecord.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
@@ -79,7 +80,7 @@ bool GridLineCalculations::CurrentLine(GridLine& line) const {
 }
 
 bool GridLineCalculations::TakesTypedValue(const DataObj* typed) {
-    m_ExciseActs.Typed(m_Document, typed);
+    m_ExciseActs.Typed(AllLines(), typed);
     GridLine line;
     if (!CurrentLine(line)) return true;
     if (typed == line.packs && !CountsItsPacks(line, CurrentRow())) return false;
@@ -374,7 +375,7 @@ void GridLineCalculations::ReloadItemExcise() {
     DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
     SqlConnection* company = Connection();
     if (!lines || !company) return;
-    m_ExciseActs.Gather(*company, m_Document);
+    m_ExciseActs.Gather(*company, AllLines());
     // Read in the save's transaction, as the item stands now.
     LineQuantities excise(m_Grid.GetServerDocument());
     for (int i = 0; i < lines->GetSize(); ++i) {
@@ -400,15 +401,31 @@ void GridLineCalculations::ReloadItemExcise() {
 
 void GridLineCalculations::RecordExciseActs() {
     if (SqlConnection* company = Connection())
-        m_ExciseActs.Record(*company, m_Document,
+        m_ExciseActs.Record(*company, AllLines(), LinesTable(),
                             static_cast<long long>(static_cast<long>(m_Grid.RitornaDocument_Id())));
 }
 
 void GridLineCalculations::ForgetExciseActs() {
     if (SqlConnection* company = Connection())
         LineExciseActs::Forget(
-            *company, m_Document,
+            *company, LinesTable(),
             static_cast<long long>(static_cast<long>(m_Grid.RitornaDocument_Id())));
+}
+
+std::vector<GridLine> GridLineCalculations::AllLines() const {
+    std::vector<GridLine> all;
+    const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        GridLine line;
+        if (m_Document.LineOf(lines->GetRow(i), line)) all.push_back(line);
+    }
+    return all;
+}
+
+std::string GridLineCalculations::LinesTable() const {
+    const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    const SqlRecord* prototype = lines ? lines->GetRecord() : nullptr;
+    return prototype ? prototype->GetTableName() : std::string();
 }
 
 // Handlers.

@@ -5,6 +5,9 @@
 // customer's typical price or discount asked after a change. One home for every kind of
 // document: where the kinds differ, their GridLineKind says how; what only a document can do,
 // its GridLineDocument does.
+#include <string>
+#include <vector>
+
 #include "qvserver/components/LineExciseActs.h"
 #include "tbgeneric/Export.h"
 #include "tbgenlib/WinDefs.h"
@@ -120,6 +123,9 @@ private:
     void NotifyPallets(unsigned targetId);
     void PostToView(UINT command);
     SqlConnection* Connection() const;
+    // Every line of the document, and the table that stores them.
+    std::vector<GridLine> AllLines() const;
+    std::string LinesTable() const;
     // Runs an edit's handler, whose steps may each recalculate the line: the document's
     // totals are summed once, after the last.
     template <class Handler>
@@ -130,7 +136,8 @@ private:
     GridLineDocument& m_Document;
     int m_nTotalsDeferred = 0;
     bool m_bTotalsDue = false;
-    LineExciseActs m_ExciseActs;
+    // A sales line keeps its SubId whatever lines go before it.
+    LineExciseActs m_ExciseActs{"SubId"};
 };
 
 }  // namespace hubparts

@@ -2,13 +2,11 @@
 
 #include <utility>
 #include <variant>
-#include <vector>
 
 #include "qvserver/components/GridLine.h"
-#include "qvserver/components/GridLineDocument.h"
 #include "tbgeneric/DataObj.h"
-#include "tbges/DBTSlaveBuffered.h"
 #include "tboledb/DerivedRow.h"
+#include "tboledb/DerivedRowKeys.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlRecord.h"
 
@@ -16,22 +14,11 @@ namespace hubparts {
 
 namespace {
 
-// The line's own number, which the save keeps whatever lines go before it.
-constexpr const char* kLineIdentity = "SubId";
-
 std::string NumberText(const DataObj* value) {
     if (!value || value->IsEmpty()) return {};
     const DbValue stored = value->GetDbValue();
     const auto* number = std::get_if<long long>(&stored);
     return number && *number != 0 ? std::to_string(*number) : std::string();
-}
-
-// The line's identity; empty for a line not stored yet (its document or its number not given).
-std::string KeyOf(const GridLine& line) {
-    const std::string document = NumberText(line.docId);
-    const std::string own = NumberText(line.record->GetDataObjFromColumnName(kLineIdentity));
-    if (document.empty() || own.empty()) return {};
-    return DerivedRow::LeadingKey({document, own});
 }
 
 // The excise columns of the line a person may type, by their stored names.
@@ -46,33 +33,43 @@ std::vector<std::pair<const DataObj*, const char*>> ExciseColumns(const GridLine
 
 }  // namespace
 
-void LineExciseActs::Typed(const GridLineDocument& document, const DataObj* typed) {
-    const DBTSlaveBuffered* lines = document.GetLinesDBT();
-    for (int i = 0; typed && lines && i < lines->GetSize(); ++i) {
-        GridLine line;
-        if (!document.LineOf(lines->GetRow(i), line)) continue;
+// The line's identity; empty for a line not stored yet (its document or its number not given).
+std::string LineExciseActs::KeyOf(const GridLine& line) const {
+    const std::string document = NumberText(line.docId);
+    const std::string own = NumberText(line.record->GetDataObjFromColumnName(m_LineNumber));
+    if (document.empty() || own.empty()) return {};
+    return DerivedRow::LeadingKey({document, own});
+}
+
+void LineExciseActs::Typed(const std::vector<GridLine>& lines, const DataObj* typed) {
+    if (!typed) return;
+    for (const GridLine& line : lines)
         for (const auto& [column, name] : ExciseColumns(line))
             if (column == typed) {
                 m_Typed[line.record].insert(name);
                 return;
             }
-    }
 }
 
-void LineExciseActs::Gather(SqlConnection& company, const GridLineDocument& document) {
+void LineExciseActs::Gather(SqlConnection& company, const std::vector<GridLine>& lines) {
     m_Gathered.clear();
     m_bGathered = true;
-    const DBTSlaveBuffered* lines = document.GetLinesDBT();
-    for (int i = 0; lines && i < lines->GetSize(); ++i) {
-        GridLine line;
-        if (!document.LineOf(lines->GetRow(i), line) || !line.extras) continue;
+    if (lines.empty()) return;
+    const DerivedRow declared = DerivedRow::DeclaredFor(lines.front().record->GetTableName());
+    // One look for the whole document: most lines have nothing recorded.
+    const std::string document = NumberText(lines.front().docId);
+    std::set<std::string> recorded;
+    if (!document.empty())
+        for (const std::string& key : KeysStartingWith(company, declared, {document}))
+            recorded.insert(key);
+    for (const GridLine& line : lines) {
+        if (!line.extras) continue;
         std::set<std::string> typed;
         if (const auto since = m_Typed.find(line.record); since != m_Typed.end())
             typed = since->second;
-        const std::string key = KeyOf(line);
-        const DerivedRow declared = DerivedRow::DeclaredFor(line.record->GetTableName());
-        for (const auto& [act, column] : declared.ActsOn(company, key).done)
-            if (act == DerivedRow::Act::Typed) typed.insert(column);
+        if (const std::string key = KeyOf(line); recorded.count(key))
+            for (const auto& [act, column] : declared.ActsOn(company, key).done)
+                if (act == DerivedRow::Act::Typed) typed.insert(column);
         if (!typed.empty()) m_Gathered[line.record] = std::move(typed);
     }
 }
@@ -82,33 +79,25 @@ bool LineExciseActs::IsTyped(const SqlRecord* line, const std::string& column) c
     return found != m_Gathered.end() && found->second.count(column) > 0;
 }
 
-void LineExciseActs::Record(SqlConnection& company, const GridLineDocument& document,
-                            long long id) const {
-    const DBTSlaveBuffered* lines = document.GetLinesDBT();
-    const SqlRecord* prototype = lines ? lines->GetRecord() : nullptr;
+void LineExciseActs::Record(SqlConnection& company, const std::vector<GridLine>& lines,
+                            const std::string& table, long long id) const {
     // A save that did not derive the lines again left them as they were.
-    if (!prototype || id == 0 || !m_bGathered) return;
-    const DerivedRow declared = DerivedRow::DeclaredFor(prototype->GetTableName());
+    if (table.empty() || id == 0 || !m_bGathered) return;
+    const DerivedRow declared = DerivedRow::DeclaredFor(table);
     // The document's acts are those its lines now hold.
     declared.Forget(company, {std::to_string(id)});
-    for (int i = 0; i < lines->GetSize(); ++i) {
-        GridLine line;
-        SqlRecord* record = lines->GetRow(i);
-        const auto found = m_Gathered.find(record);
-        if (found == m_Gathered.end() || !document.LineOf(record, line) || !record->IsStorable())
-            continue;
+    for (const GridLine& line : lines) {
+        const auto found = m_Gathered.find(line.record);
+        if (found == m_Gathered.end() || !line.record->IsStorable()) continue;
         const std::string key = KeyOf(line);
         for (const std::string& column : found->second)
             declared.Record(company, key, DerivedRow::Act::Typed, column);
     }
 }
 
-void LineExciseActs::Forget(SqlConnection& company, const GridLineDocument& document,
-                            long long id) {
-    const DBTSlaveBuffered* lines = document.GetLinesDBT();
-    const SqlRecord* prototype = lines ? lines->GetRecord() : nullptr;
-    if (!prototype || id == 0) return;
-    DerivedRow::DeclaredFor(prototype->GetTableName()).Forget(company, {std::to_string(id)});
+void LineExciseActs::Forget(SqlConnection& company, const std::string& table, long long id) {
+    if (table.empty() || id == 0) return;
+    DerivedRow::DeclaredFor(table).Forget(company, {std::to_string(id)});
 }
 
 void LineExciseActs::Clear() {

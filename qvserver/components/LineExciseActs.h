@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tbgeneric/Export.h"
 
@@ -17,7 +19,7 @@ class SqlRecord;
 
 namespace hubparts {
 
-class GridLineDocument;
+struct GridLine;
 
 class TB_EXPORT LineExciseActs {
 public:
@@ -27,23 +29,32 @@ public:
     static constexpr const char* kConai = "Conai";
     static constexpr const char* kTransport = "Transport";
 
-    // `typed` was typed into one of `lines`' excise columns: noted on its line until the save.
-    void Typed(const GridLineDocument& document, const DataObj* typed);
+    // `lineNumber`: the column that numbers a line for good (a sales line's SubId; a purchase
+    // line keeps its Line when a line above goes).
+    explicit LineExciseActs(std::string lineNumber) : m_LineNumber(std::move(lineNumber)) {}
+
+    // `typed` was typed into one of the lines' excise columns: noted on its line until the
+    // save.
+    void Typed(const std::vector<GridLine>& lines, const DataObj* typed);
     // At the save, before the lines are derived again: the columns a person typed on each
     // line, as recorded on its identity and typed since it was read.
-    void Gather(SqlConnection& company, const GridLineDocument& document);
+    void Gather(SqlConnection& company, const std::vector<GridLine>& lines);
     // Whether a person typed `column` on `line` (as gathered).
     bool IsTyped(const SqlRecord* line, const std::string& column) const;
-    // In the save's transaction, the lines keyed: the acts of the document `id` are those
-    // gathered, each on the identity its line is stored under; a line taken away takes its
-    // acts with it.
-    void Record(SqlConnection& company, const GridLineDocument& document, long long id) const;
+    // In the save's transaction, the lines keyed: the acts of the document `id` on the lines'
+    // `table` are those gathered, each on the identity its line is stored under; a line taken
+    // away takes its acts with it.
+    void Record(SqlConnection& company, const std::vector<GridLine>& lines,
+                const std::string& table, long long id) const;
     // In the deletion's transaction: the document's lines go, and what was done on them.
-    static void Forget(SqlConnection& company, const GridLineDocument& document, long long id);
+    static void Forget(SqlConnection& company, const std::string& table, long long id);
     // The document was saved or left: what was typed on it is recorded or undone.
     void Clear();
 
 private:
+    std::string KeyOf(const GridLine& line) const;
+
+    std::string m_LineNumber;
     std::map<const SqlRecord*, std::set<std::string>> m_Typed;
     std::map<const SqlRecord*, std::set<std::string>> m_Gathered;
     bool m_bGathered = false;

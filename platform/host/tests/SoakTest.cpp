@@ -782,6 +782,11 @@ struct Reach {
     const char* mayAct = nullptr;
 };
 
+// A line's excise is typed in the document's own lines, which a document's window shows apart
+// from its grids (where the soak types); the acts walk types it (TypedRowsWalkTest).
+constexpr const char* kTypedWithTheLine =
+    "typed on the document's own line, out of the grids the soak types in";
+
 const std::vector<Reach>& Reaches() {
     static const std::vector<Reach> reaches = {
         {"QV_BranchInterventions",
@@ -872,6 +877,66 @@ const std::vector<Reach>& Reaches() {
          {{"MarketListValue", "its column starts hidden, where calicore types what a person sees"}},
          {},
          "IsAutomatic = 0"},
+        {"ERP_SaleDocDetail",
+         "SaleDocId",
+         "",
+         {"ERP_SaleDoc"},
+         {"SubId"},
+         "",
+         nullptr,
+         {},
+         nullptr,
+         nullptr,
+         {},
+         {{"InlandDuty", kTypedWithTheLine},
+          {"Conai", kTypedWithTheLine},
+          {"Transport", kTypedWithTheLine}},
+         {}},
+        {"ERP_SaleOrdDetails",
+         "SaleOrdId",
+         "",
+         {"ERP_SalesOrder"},
+         {"SubId"},
+         "",
+         nullptr,
+         {},
+         nullptr,
+         nullptr,
+         {},
+         {{"InlandDuty", kTypedWithTheLine},
+          {"Conai", kTypedWithTheLine},
+          {"Transport", kTypedWithTheLine}},
+         {}},
+        {"ERP_CustQuotasDetail",
+         "CustQuotaId",
+         "",
+         {"ERP_CustQuotas"},
+         {"SubId"},
+         "",
+         nullptr,
+         {},
+         nullptr,
+         nullptr,
+         {},
+         {{"InlandDuty", kTypedWithTheLine},
+          {"Conai", kTypedWithTheLine},
+          {"Transport", kTypedWithTheLine}},
+         {}},
+        {"ERP_PurchaseDocDetail",
+         "PurchaseDocId",
+         "",
+         {"ERP_PurchaseDoc"},
+         {"Line"},
+         "",
+         nullptr,
+         {},
+         nullptr,
+         nullptr,
+         {},
+         {{"InlandDuty", kTypedWithTheLine},
+          {"Conai", kTypedWithTheLine},
+          {"Transport", kTypedWithTheLine}},
+         {}},
     };
     return reaches;
 }
@@ -1291,7 +1356,12 @@ protected:
     // its acts (a typed column of those a person may type), done in the row's window.
     void RunPersonsAct(const Op& op, const fs::path& db, Outcome& outcome) const {
         if (!IsOn("PersonsActs")) return;
-        const std::vector<DerivedRow> declared = DeclaredDerived();
+        // The tables whose rows the soak has a way to act on.
+        std::vector<DerivedRow> declared = DeclaredDerived();
+        std::erase_if(declared, [](const DerivedRow& row) {
+            const Reach* reach = ReachOf(row.table);
+            return reach && reach->typed.empty() && reach->acts.empty();
+        });
         if (declared.empty()) return;
         const DerivedRow& derived = declared[op.kind % declared.size()];
         const Reach* reach = ReachOf(derived.table);
