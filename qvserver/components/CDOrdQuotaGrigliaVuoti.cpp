@@ -177,6 +177,8 @@ void CDOrdQuotaGrigliaVuoti::OnDisableControlsForEdit() {
 
 bool CDOrdQuotaGrigliaVuoti::OnBeforeOkTransaction() {
     if (!m_Lines.LinesCountTheirPacks()) return false;
+    // As a note's or an invoice's save: the lines take their items' excise as it stands.
+    m_Lines.ReloadItemExcise();
     RicalcolaAccisa(0);
     m_bRigheGenerate = GeneraRigheVuoti();
     m_bBlockedNotice = !m_bRigheGenerate && m_pServerDocument;
@@ -188,6 +190,16 @@ bool CDOrdQuotaGrigliaVuoti::OnBeforeOkTransaction() {
             messages->Add(text, CDiagnostic::TYPE_INFO);
     }
     return CDGrigliaVuoti::OnBeforeOkTransaction();
+}
+
+bool CDOrdQuotaGrigliaVuoti::OnOkTransaction() {
+    m_Lines.RecordExciseActs();
+    return CDGrigliaVuoti::OnOkTransaction();
+}
+
+bool CDOrdQuotaGrigliaVuoti::OnOkDelete() {
+    m_Lines.ForgetExciseActs();
+    return CDGrigliaVuoti::OnOkDelete();
 }
 
 // A frozen grid's rows name the lines by number: they follow the lines the save renumbers.
@@ -205,6 +217,7 @@ void CDOrdQuotaGrigliaVuoti::FollowRenumberedLines() {
 // The notice of a frozen grid is shown, not cleared with the hints: a document without a
 // window keeps it in its list for the caller.
 void CDOrdQuotaGrigliaVuoti::OnGoInBrowseMode() {
+    m_Lines.ExciseActsDone();
     if (!m_bBlockedNotice) {
         CDGrigliaVuoti::OnGoInBrowseMode();
         return;

@@ -36,6 +36,8 @@ public:
 
     bool OnOkEdit() override { return true; }
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
+    bool OnOkDelete() override;
     bool OnPrepareAuxData() override;
     bool OnValueTyped(CParsedCtrl*, DataObj* value) override {
         return m_Lines.TakesTypedValue(value);

@@ -12,6 +12,7 @@
 #include "erp/sales/CCurrencyDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleOrdDetails.h"
 #include "qvserver/components/CDGrigliaVuoti.h"
 #include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridLine.h"
@@ -33,6 +34,7 @@
 #include "tbges/CTransactionScope.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tboledb/SqlReadSnapshot.h"
+#include "tboledb/SqlRecord.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
@@ -59,8 +61,11 @@ bool IsGoodsLine(const GridLine& line) {
 // it carries that line's excise.
 bool IsCarried(const GridLine& line) {
     if (line.refDocId && !line.refDocId->IsEmpty()) return true;
-    const auto* sale = dynamic_cast<const erp::TSaleDocDetail*>(line.record);
-    return sale && !sale->SaleOrdId.IsEmpty();
+    if (const auto* sale = dynamic_cast<const erp::TSaleDocDetail*>(line.record))
+        return !sale->SaleOrdId.IsEmpty();
+    // An order's line loaded from a quotation's.
+    const auto* ordered = dynamic_cast<const erp::TSaleOrdDetails*>(line.record);
+    return ordered && !ordered->CustQuotaId.IsEmpty();
 }
 
 }  // namespace
@@ -74,7 +79,8 @@ bool GridLineCalculations::CurrentLine(GridLine& line) const {
     return lines && m_Document.LineOf(lines->GetCurrentRow(), line);
 }
 
-bool GridLineCalculations::TakesTypedValue(const DataObj* typed) const {
+bool GridLineCalculations::TakesTypedValue(const DataObj* typed) {
+    m_ExciseActs.Typed(AllLines(), typed);
     GridLine line;
     if (!CurrentLine(line)) return true;
     if (typed == line.packs && !CountsItsPacks(line, CurrentRow())) return false;
@@ -367,7 +373,9 @@ void GridLineCalculations::RicalcolaAccisa(bool fromSource) {
 
 void GridLineCalculations::ReloadItemExcise() {
     DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
-    if (!lines) return;
+    SqlConnection* company = Connection();
+    if (!lines || !company) return;
+    m_ExciseActs.Gather(*company, AllLines());
     // Read in the save's transaction, as the item stands now.
     LineQuantities excise(m_Grid.GetServerDocument());
     for (int i = 0; i < lines->GetSize(); ++i) {
@@ -376,9 +384,48 @@ void GridLineCalculations::ReloadItemExcise() {
             !IsExciseLine(*line.lineType) || IsCarried(line))
             continue;
         const GridLineExtras& extras = *line.extras;
-        excise.LoadExcise(*line.item, *extras.inlandDuty, *extras.markState, *extras.conai,
-                          *extras.transport);
+        DataMon inlandDuty;
+        DataMon markState;
+        DataMon conai;
+        DataMon transport;
+        excise.LoadExcise(*line.item, inlandDuty, markState, conai, transport);
+        const auto take = [&](DataMon& column, const DataMon& item, const char* name) {
+            if (!m_ExciseActs.IsTyped(line.record, name)) column = item;
+        };
+        take(*extras.inlandDuty, inlandDuty, LineExciseActs::kInlandDuty);
+        take(*extras.markState, markState, LineExciseActs::kMarkState);
+        take(*extras.conai, conai, LineExciseActs::kConai);
+        take(*extras.transport, transport, LineExciseActs::kTransport);
     }
+}
+
+void GridLineCalculations::RecordExciseActs() {
+    if (SqlConnection* company = Connection())
+        m_ExciseActs.Record(*company, AllLines(), LinesTable(),
+                            static_cast<long long>(static_cast<long>(m_Grid.RitornaDocument_Id())));
+}
+
+void GridLineCalculations::ForgetExciseActs() {
+    if (SqlConnection* company = Connection())
+        LineExciseActs::Forget(
+            *company, LinesTable(),
+            static_cast<long long>(static_cast<long>(m_Grid.RitornaDocument_Id())));
+}
+
+std::vector<GridLine> GridLineCalculations::AllLines() const {
+    std::vector<GridLine> all;
+    const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        GridLine line;
+        if (m_Document.LineOf(lines->GetRow(i), line)) all.push_back(line);
+    }
+    return all;
+}
+
+std::string GridLineCalculations::LinesTable() const {
+    const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    const SqlRecord* prototype = lines ? lines->GetRecord() : nullptr;
+    return prototype ? prototype->GetTableName() : std::string();
 }
 
 // Handlers.

@@ -5,6 +5,10 @@
 // customer's typical price or discount asked after a change. One home for every kind of
 // document: where the kinds differ, their GridLineKind says how; what only a document can do,
 // its GridLineDocument does.
+#include <string>
+#include <vector>
+
+#include "qvserver/components/LineExciseActs.h"
 #include "tbgeneric/Export.h"
 #include "tbgenlib/WinDefs.h"
 
@@ -41,7 +45,8 @@ public:
     // A value typed into the current line, before its handlers run (CClientDoc::OnValueTyped):
     // false for a pallet count whose packs the line cannot hold, or for packs below one on a
     // line whose quantity follows them.
-    bool TakesTypedValue(const DataObj* typed) const;
+    // A value typed into an excise column is noted as the person's (LineExciseActs).
+    bool TakesTypedValue(const DataObj* typed);
     // At the save: false, the line and column named in the document's messages, for a line
     // whose quantity follows its packs and that counts none.
     bool LinesCountTheirPacks() const;
@@ -67,8 +72,15 @@ public:
     void RicalcolaAccisa(bool fromSource);
     // Every line the program gave its item's excise takes it again as a line entered now would,
     // the item's as it stands (nothing without excise data): a save leaves the document as
-    // entering it then would. A line carried from another document keeps what it carried.
+    // entering it then would. A line carried from another document keeps what it carried, and
+    // a column a person typed (LineExciseActs) keeps the person's value.
     void ReloadItemExcise();
+    // In the save's transaction: what persons typed on the lines' excise is recorded.
+    void RecordExciseActs();
+    // In the deletion's transaction: the lines go, and what was typed on them.
+    void ForgetExciseActs();
+    // The document was saved or left: nothing typed on it waits for a save.
+    void ExciseActsDone() { m_ExciseActs.Clear(); }
     // The document's totals again; within an edit's handler, once as the handler ends.
     void RefreshTotals();
 
@@ -111,6 +123,9 @@ private:
     void NotifyPallets(unsigned targetId);
     void PostToView(UINT command);
     SqlConnection* Connection() const;
+    // Every line of the document, and the table that stores them.
+    std::vector<GridLine> AllLines() const;
+    std::string LinesTable() const;
     // Runs an edit's handler, whose steps may each recalculate the line: the document's
     // totals are summed once, after the last.
     template <class Handler>
@@ -121,6 +136,8 @@ private:
     GridLineDocument& m_Document;
     int m_nTotalsDeferred = 0;
     bool m_bTotalsDue = false;
+    // A sales line keeps its SubId whatever lines go before it.
+    LineExciseActs m_ExciseActs{"SubId"};
 };
 
 }  // namespace hubparts

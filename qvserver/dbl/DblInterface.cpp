@@ -364,16 +364,32 @@ std::vector<FieldRange> Ranges() {
     return ranges;
 }
 
+// The lines of one kind of sales document, whose excise a person may type.
+DerivedRow SalesLineExcise(const char* table, const char* window, const char* document) {
+    return DerivedRow::Of(table, window)
+        .Identity({document, "SubId"})
+        .Typed({"InlandDuty", "Conai", "Transport"})
+        // The item's excise.
+        .Reads({"QV_InlandDutyItems"});
+}
+
 // A row a person adds to a sales, order or quotation empties grid is the person's, named by its
 // document and its container (the rows of one container are one row on every rebuild); of its
 // values, the deposit and market-list ones follow the container and the customer's own record
 // until the person types them.
 std::vector<DerivedRow> Derived() {
-    return {DerivedRow::Of("QV_SaleEmptyMovDetail", "ERP.Sales.Documents.DeliveryNotes")
-                .Identity({"DocType", "Document_Id", "Empty"})
-                .Typed({"DepositValue", "MarketListValue"})
-                // The container's own values, and the customer's for it.
-                .Reads({"ERP_Item", "ERP_ItemCustomers"})};
+    return {
+        DerivedRow::Of("QV_SaleEmptyMovDetail", "ERP.Sales.Documents.DeliveryNotes")
+            .Identity({"DocType", "Document_Id", "Empty"})
+            .Typed({"DepositValue", "MarketListValue"})
+            // The container's own values, and the customer's for it.
+            .Reads({"ERP_Item", "ERP_ItemCustomers"}),
+        // A sales line's excise follows its item's at every save of its document; the
+        // excise, transport and conai a person types on the line are the person's, the line
+        // named by its document and its own number.
+        SalesLineExcise("ERP_SaleDocDetail", "ERP.Sales.Documents.DeliveryNotes", "SaleDocId"),
+        SalesLineExcise("ERP_SaleOrdDetails", "ERP.Sales.Documents.SaleOrder", "SaleOrdId"),
+        SalesLineExcise("ERP_CustQuotasDetail", "ERP.Sales.Documents.CustQuota", "CustQuotaId")};
 }
 
 }  // namespace

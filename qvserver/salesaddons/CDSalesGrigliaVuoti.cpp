@@ -323,6 +323,7 @@ void CDSalesGrigliaVuoti::OnSedeChanged() {
 }
 
 void CDSalesGrigliaVuoti::OnGoInBrowseMode() {
+    m_Lines.ExciseActsDone();
     CDGrigliaVuoti::OnGoInBrowseMode();
     m_Interface.CheckTabbedActive();
 }
@@ -340,6 +341,7 @@ bool CDSalesGrigliaVuoti::OnOkDelete() {
     if (!CDGrigliaVuoti::OnOkDelete()) return false;
     // Inside the deletion's transaction: a deletion that fails keeps the marks.
     DeleteCrossDeferredInvoice();
+    m_Lines.ForgetExciseActs();
     m_Save.OnOkDelete();
     return true;
 }

@@ -85,7 +85,9 @@ public:
     bool OnAttachData() override;
     bool OnBeforeOkTransaction() override { return m_Save.OnBeforeOkTransaction(); }
     bool OnOkTransaction() override {
-        return m_Save.OnOkTransaction() && CDGrigliaVuoti::OnOkTransaction();
+        if (!m_Save.OnOkTransaction()) return false;
+        m_Lines.RecordExciseActs();
+        return CDGrigliaVuoti::OnOkTransaction();
     }
     bool OnPrepareAuxData() override;
     bool OnValueTyped(CParsedCtrl*, DataObj* value) override {

@@ -52,12 +52,15 @@ public:
         m_Shared.RicalcolaAccisa(copyFromReference != 0);
     }
     void ReloadItemExcise() { m_Shared.ReloadItemExcise(); }
+    void RecordExciseActs() { m_Shared.RecordExciseActs(); }
+    void ForgetExciseActs() { m_Shared.ForgetExciseActs(); }
+    void ExciseActsDone() { m_Shared.ExciseActsDone(); }
     void ReCalculateLine();
     void DoEntryReasonHeadData(const erp::TInventoryReasons* reason);
     void ApplyHeaderReason();
     void RefreshRows();
 
-    bool TakesTypedValue(const DataObj* typed) const { return m_Shared.TakesTypedValue(typed); }
+    bool TakesTypedValue(const DataObj* typed) { return m_Shared.TakesTypedValue(typed); }
     bool LinesCountTheirPacks() const { return m_Shared.LinesCountTheirPacks(); }
 
     void OnItemChanged();

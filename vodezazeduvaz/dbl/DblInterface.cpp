@@ -386,7 +386,15 @@ std::vector<DerivedRow> Derived() {
                 .Identity({"DocType", "Document_Id", "Empty"})
                 .Typed({"DepositValue", "MarketListValue"})
                 // The container's values for the document's supplier.
-                .Reads({"ERP_ItemSuppliers"})};
+                .Reads({"ERP_ItemSuppliers"}),
+            // A purchase line's excise follows its item's at every save of its document; the
+            // excise, transport and conai a person types on the line are the person's, the line
+            // named by its document and its number, which it keeps when a line above goes.
+            DerivedRow::Of("ERP_PurchaseDocDetail", "ERP.Purchases.Documents.Invoice")
+                .Identity({"PurchaseDocId", "Line"})
+                .Typed({"InlandDuty", "Conai", "Transport"})
+                // The item's excise.
+                .Reads({"QV_InlandDutyItems"})};
 }
 
 }  // namespace

@@ -217,27 +217,32 @@ bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
 // one could not stay, so it is refused when typed, naming the line, rather than lost without a
 // word at the next save.
 bool CDPurchaseDoc::OnValueTyped(CParsedCtrl* control, DataObj* value) {
-    if (!CDGrigliaVuotiAcq::OnValueTyped(control, value)) return false;
+    if (!CDGrigliaVuotiAcq::OnValueTyped(control, value) || RefusesOnAddedLine(value)) return false;
+    m_Lines.NoteTypedValue(value);
+    return true;
+}
+
+bool CDPurchaseDoc::RefusesOnAddedLine(const DataObj* value) {
     const erp::DPurchaseDoc* document = GetPurchaseDoc();
     const erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
     const erp::TPurchaseDocDetail* current =
         lines ? AsPurchaseLine(lines->GetCurrentRow()) : nullptr;
-    if (!current || !value) return true;
+    if (!current || !value) return false;
     const auto& columns = current->GetColumns();
     const auto column = std::find_if(columns.begin(), columns.end(),
                                      [value](const auto& c) { return c.obj == value; });
-    if (column == columns.end()) return true;
+    if (column == columns.end()) return false;
     const auto* added = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(current);
     if (!added ||
         static_cast<int>(added->SaveAdded) == cratestables::TPurchaseDocDetailAddOn::kNotAdded)
-        return true;
+        return false;
     if (m_pServerDocument)
         m_pServerDocument->GetMessages()->Add(
             column->name + ": " + kSaveAddedLineTyped +
                 std::to_string(static_cast<int>(current->Line)) +
                 (current->Item.IsEmpty() ? std::string() : " (" + current->Item.GetString() + ")"),
             CDiagnostic::TYPE_ERROR);
-    return false;
+    return true;
 }
 
 // Attach, tab and columns.
@@ -399,6 +404,8 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
                                                   CDiagnostic::TYPE_ERROR);
             return false;
         }
+    // As a note's save: the lines take their items' excise as it stands, but what a person typed.
+    m_Lines.ReloadItemExcise();
     // The host has just taken every line's amount again from its unit value: the excise goes
     // back into the amounts here, on every purchase document, whoever else prices the lines.
     m_Lines.RicalcolaAccisa(false);
@@ -439,7 +446,14 @@ bool CDPurchaseDoc::OnOkTransaction() {
     if (erp::TPurchaseDoc* header = GetHeader())
         PostingsInSave(IsHeaderReady() || IsDocumentReady(), header->DocNo);
     m_Deposits.DepositInTurnover();
+    m_Lines.RecordExciseActs();
     return CDGrigliaVuotiAcq::OnOkTransaction();
+}
+
+bool CDPurchaseDoc::OnOkDelete() {
+    // Inside the deletion's transaction: what was typed on the lines goes with them.
+    m_Lines.ForgetExciseActs();
+    return CDGrigliaVuotiAcq::OnOkDelete();
 }
 
 bool CDPurchaseDoc::ControlloMagazzinoVuoti() {
@@ -482,6 +496,7 @@ std::optional<bool> CDPurchaseDoc::ExciseOfSave(const DataStr& item) const {
 
 void CDPurchaseDoc::OnGoInBrowseMode() {
     m_bExciseOfSave = false;
+    m_Lines.ExciseActsDone();
     CDGrigliaVuotiAcq::OnGoInBrowseMode();
     CheckTabbedActive();
 }

@@ -98,7 +98,9 @@ public:
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
+    bool OnOkDelete() override;
     // What a save adds is the save's own: a value typed on such a line is refused, naming it.
+    // A value typed into a line's excise is the person's, recorded by the save.
     bool OnValueTyped(CParsedCtrl* control, DataObj* value) override;
     // The storage rows of the grid's containers for the supplier, made when missing, inside
     // the save's transaction. Always true: stock levels are not compared.
@@ -126,6 +128,8 @@ private:
     void CheckTabbedActive();
     bool IsOpenedByInvoice() const;
     void OnSupplierChanged();
+    // True, the line named in the document's messages, for `value` of a line the save added.
+    bool RefusesOnAddedLine(const DataObj* value);
 
     PurchaseDeposits m_Deposits{*this};
     PurchaseLineCalculations m_Lines{*this, hubparts::PurchaseDocLineKind(), *this};

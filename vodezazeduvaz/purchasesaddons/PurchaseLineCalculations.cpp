@@ -3,6 +3,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TRItemsComparableUoM.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
 #include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/GridLineCalculations.h"
@@ -13,6 +14,8 @@
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
+#include "tboledb/SqlRecord.h"
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
@@ -159,6 +162,69 @@ void PurchaseLineCalculations::RicalcolaAccisa(bool fromSource) {
         [this, fromSource](GridLine& line, hubparts::GridLineExtras& extras) {
             if (fromSource) m_Document.CopyExciseFromSource(line, extras);
         });
+}
+
+void PurchaseLineCalculations::NoteTypedValue(const DataObj* typed) {
+    m_ExciseActs.Typed(m_Document.Lines(), typed);
+}
+
+namespace {
+
+// A line loaded from a bill, an invoice or an order carries that line's excise.
+bool IsCarried(const GridLine& line) {
+    const auto* record = dynamic_cast<const erp::TPurchaseDocDetail*>(line.record);
+    if (!record) return line.refDocId && !line.refDocId->IsEmpty();
+    return !record->SourceDocId.IsEmpty() || !record->SourceInvoiceId.IsEmpty() ||
+           !record->SourceOrderId.IsEmpty();
+}
+
+}  // namespace
+
+void PurchaseLineCalculations::ReloadItemExcise() {
+    SqlConnection* company = Connection();
+    if (!company) return;
+    std::vector<GridLine> lines = m_Document.Lines();
+    m_ExciseActs.Gather(*company, lines);
+    // Read in the save's transaction, as the item stands now.
+    hubparts::LineQuantities excise(m_Grid.GetServerDocument());
+    for (GridLine& line : lines) {
+        if (!line.extras || !hubparts::IsExciseLine(*line.lineType) || IsCarried(line)) continue;
+        const hubparts::GridLineExtras& extras = *line.extras;
+        DataMon inlandDuty;
+        DataMon markState;
+        DataMon conai;
+        DataMon transport;
+        excise.LoadExcise(*line.item, inlandDuty, markState, conai, transport);
+        const auto take = [&](DataMon& column, const DataMon& item, const char* name) {
+            if (!m_ExciseActs.IsTyped(line.record, name)) column = item;
+        };
+        take(*extras.inlandDuty, inlandDuty, hubparts::LineExciseActs::kInlandDuty);
+        take(*extras.markState, markState, hubparts::LineExciseActs::kMarkState);
+        take(*extras.conai, conai, hubparts::LineExciseActs::kConai);
+        take(*extras.transport, transport, hubparts::LineExciseActs::kTransport);
+    }
+}
+
+void PurchaseLineCalculations::RecordExciseActs() {
+    if (SqlConnection* company = Connection())
+        m_ExciseActs.Record(*company, m_Document.Lines(), erp::TPurchaseDocDetail::GetStaticName(),
+                            DocumentId());
+}
+
+void PurchaseLineCalculations::ForgetExciseActs() {
+    if (SqlConnection* company = Connection())
+        hubparts::LineExciseActs::Forget(*company, erp::TPurchaseDocDetail::GetStaticName(),
+                                         DocumentId());
+}
+
+SqlConnection* PurchaseLineCalculations::Connection() const {
+    CAbstractFormDoc* document = m_Grid.GetServerDocument();
+    return document && document->GetTBContext() ? document->GetTBContext()->GetConnection()
+                                                : nullptr;
+}
+
+long long PurchaseLineCalculations::DocumentId() const {
+    return static_cast<long long>(static_cast<long>(m_Grid.RitornaDocument_Id()));
 }
 
 // Handlers.

@@ -4,7 +4,11 @@
 // with excise of every line. One home for bills of lading, invoices, credit notes, returns to
 // suppliers and orders: where they differ, their line kind says how; what only a document can
 // do, its PurchaseLineDocument does.
+#include "qvserver/components/LineExciseActs.h"
 #include "tbgeneric/Export.h"
+
+class DataObj;
+class SqlConnection;
 
 namespace hubparts {
 struct GridLine;
@@ -41,6 +45,18 @@ public:
     // Every line's net goods, price with excise and amount; with `fromSource` a line with excise
     // first takes the excise of the line it was loaded from.
     void RicalcolaAccisa(bool fromSource);
+    // A value typed into a line's excise column is noted as the person's (LineExciseActs).
+    void NoteTypedValue(const DataObj* typed);
+    // At the save, before the lines are priced: every line the program gave its item's excise
+    // takes it again as a line entered now would, the item's as it stands; a line carried from
+    // another document keeps what it carried, and a column a person typed the person's value.
+    void ReloadItemExcise();
+    // In the save's transaction: what persons typed on the lines' excise is recorded.
+    void RecordExciseActs();
+    // In the deletion's transaction: the lines go, and what was typed on them.
+    void ForgetExciseActs();
+    // The document was saved or left: nothing typed on it waits for a save.
+    void ExciseActsDone() { m_ExciseActs.Clear(); }
 
     // Handlers of the line controls, on the current line.
     void OnItemChanged();
@@ -59,10 +75,14 @@ private:
     // A line of an item typed without a unit counts in the item's base unit: its packs are
     // converted into that unit, never taken as its quantity as they stand.
     void TakeBaseUnit(hubparts::GridLine& line);
+    SqlConnection* Connection() const;
+    long long DocumentId() const;
 
     CDGrigliaVuotiAcq& m_Grid;
     const hubparts::GridLineKind& m_Kind;
     PurchaseLineDocument& m_Document;
+    // A purchase line keeps its number whatever lines go before it.
+    hubparts::LineExciseActs m_ExciseActs{"Line"};
 };
 
 }  // namespace cratespurchaseshooks

@@ -92,12 +92,9 @@ using Json = nlohmann::ordered_json;
 //    a bill moved to the supplier EU before it was loaded. Whether the removal is to be refused
 //    or the form is to offer the bill is still open.)
 //  - Imports: a consignor's e-AD imported from its IE801 message (the imports calicore offers).
-//  - Quotations: customers' quotations entered, changed and loaded into orders (a line of a
-//    quotation or an order keeps the excise its item had when the line was typed: a later save
-//    of the document, after the item's excise amount changed, leaves the old amount on the
-//    lines it did not touch, where entering the document afresh takes the new one; the save
-//    recomputes the lines' excise from the amounts they hold, GridLineCalculations::
-//    RicalcolaAccisa. The orders show it too, once edited after the excise changed).
+//  - Quotations: customers' quotations entered, changed and loaded into orders (a later save,
+//    after an item's excise changed, gives the lines nobody typed the item's excise as entering
+//    the document afresh does; an order's line loaded from a quotation keeps what it carried).
 //  - LoanRebuild: the loan rebuild run among the operations and on a copy at the end (the
 //    rebuild signs the plants it saves, "Ultimo movimento: …", and opens them for every entry of
 //    the branch; the plants that hold nothing but its sign, at a branch a note has left or for
@@ -106,7 +103,7 @@ const std::vector<std::string> kSwitchedKinds = {
     "ReasonCleared", "ParametersSwitched", "DepositLines", "PurchaseSupplierMoved",
     "NextLastCost",  "LoanRebuild",        "PersonsActs",  "Loaders",
     "Imports",       "Quotations"};
-const std::vector<std::string> kOpenKinds = {"Quotations", "Loaders"};
+const std::vector<std::string> kOpenKinds = {"Loaders"};
 
 bool IsOn(const char* kind) {
     if (!kind || std::find(kOpenKinds.begin(), kOpenKinds.end(), kind) == kOpenKinds.end())
@@ -785,6 +782,11 @@ struct Reach {
     const char* mayAct = nullptr;
 };
 
+// A line's excise is typed in the document's own lines, which a document's window shows apart
+// from its grids (where the soak types); the acts walk types it (TypedRowsWalkTest).
+constexpr const char* kTypedWithTheLine =
+    "typed on the document's own line, out of the grids the soak types in";
+
 const std::vector<Reach>& Reaches() {
     static const std::vector<Reach> reaches = {
         {"QV_BranchInterventions",
@@ -875,6 +877,66 @@ const std::vector<Reach>& Reaches() {
          {{"MarketListValue", "its column starts hidden, where calicore types what a person sees"}},
          {},
          "IsAutomatic = 0"},
+        {"ERP_SaleDocDetail",
+         "SaleDocId",
+         "",
+         {"ERP_SaleDoc"},
+         {"SubId"},
+         "",
+         nullptr,
+         {},
+         nullptr,
+         nullptr,
+         {},
+         {{"InlandDuty", kTypedWithTheLine},
+          {"Conai", kTypedWithTheLine},
+          {"Transport", kTypedWithTheLine}},
+         {}},
+        {"ERP_SaleOrdDetails",
+         "SaleOrdId",
+         "",
+         {"ERP_SalesOrder"},
+         {"SubId"},
+         "",
+         nullptr,
+         {},
+         nullptr,
+         nullptr,
+         {},
+         {{"InlandDuty", kTypedWithTheLine},
+          {"Conai", kTypedWithTheLine},
+          {"Transport", kTypedWithTheLine}},
+         {}},
+        {"ERP_CustQuotasDetail",
+         "CustQuotaId",
+         "",
+         {"ERP_CustQuotas"},
+         {"SubId"},
+         "",
+         nullptr,
+         {},
+         nullptr,
+         nullptr,
+         {},
+         {{"InlandDuty", kTypedWithTheLine},
+          {"Conai", kTypedWithTheLine},
+          {"Transport", kTypedWithTheLine}},
+         {}},
+        {"ERP_PurchaseDocDetail",
+         "PurchaseDocId",
+         "",
+         {"ERP_PurchaseDoc"},
+         {"Line"},
+         "",
+         nullptr,
+         {},
+         nullptr,
+         nullptr,
+         {},
+         {{"InlandDuty", kTypedWithTheLine},
+          {"Conai", kTypedWithTheLine},
+          {"Transport", kTypedWithTheLine}},
+         {}},
     };
     return reaches;
 }
@@ -1294,7 +1356,12 @@ protected:
     // its acts (a typed column of those a person may type), done in the row's window.
     void RunPersonsAct(const Op& op, const fs::path& db, Outcome& outcome) const {
         if (!IsOn("PersonsActs")) return;
-        const std::vector<DerivedRow> declared = DeclaredDerived();
+        // The tables whose rows the soak has a way to act on.
+        std::vector<DerivedRow> declared = DeclaredDerived();
+        std::erase_if(declared, [](const DerivedRow& row) {
+            const Reach* reach = ReachOf(row.table);
+            return reach && reach->typed.empty() && reach->acts.empty();
+        });
         if (declared.empty()) return;
         const DerivedRow& derived = declared[op.kind % declared.size()];
         const Reach* reach = ReachOf(derived.table);

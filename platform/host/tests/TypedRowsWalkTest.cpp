@@ -34,6 +34,8 @@ using edit_roads::Company;
 constexpr const char* kNotes = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
 constexpr const char* kPurchaseInvoices = "ERP.Purchases.Documents.Invoice";
+constexpr const char* kOrders = "ERP.Sales.Documents.SaleOrder";
+constexpr const char* kQuotations = "ERP.Sales.Documents.CustQuota";
 
 // The demo with a second technician T2, a second intervention type REV, a second branch B2 of
 // BAR01 and the advertising good INSEGNA of category FR.
@@ -73,6 +75,64 @@ const Company& Typed() {
              true, "QV_PurchaseEmpty_DepositValue": 2.2, "QV_PurchaseEmpty_IsDeposit": true}})"}}};
     return company;
 }
+
+// The demo with the beer's excise of 0.50 a bottle, which a person may type on a sales or a
+// purchase line, and the purchase empties of the supplier BIRRIFICIO.
+const Company& Excised() {
+    static const Company company = [] {
+        std::vector<Command> masters = RoadCompanies::DemoPurchaseEmpties("3", false);
+        masters.push_back(
+            {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+             R"({"header": {"QV_PurchaseDefault_EditInlandDuty": true}})"});
+        masters.push_back({"doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+                           R"({"header": {"QV_SaleDefault_IsInlandDuty": true,
+                               "QV_SaleDefault_EditInlandDuty": true}})"});
+        masters.push_back({"doc ERP.Items.Documents.Items --key Item=BIRRA66",
+                           R"({"header": {"QV_InlandDutyItems_IsInlandDuty": true,
+                               "QV_InlandDutyItems_InlandDutyAmount": 0.5,
+                               "QV_InlandDutyItems_Hectoliters": 0.0066,
+                               "QV_InlandDutyItems_Degree": 5}})"});
+        return Company{true, masters};
+    }();
+    return company;
+}
+
+// A document of beer whose `header` is given: `plain` packs on a first line (none: no such
+// line) and `typed` packs on a line whose excise and transport a person typed. A purchase
+// document counts its packs in `counted`, of cases at 12.00.
+std::string WithTypedExcise(const std::string& header, int plain, int typed = 3,
+                            const std::string& counted = "Packs") {
+    const std::string bought = counted == "Packs" ? "" : R"(, "UoM": "CS", "UnitValue": 12)";
+    const auto beer = [&](int packs) {
+        return R"({"Item": "BIRRA66", ")" + counted + "\": " + std::to_string(packs) + bought;
+    };
+    return R"({"header": )" + header + R"(, "lines": [)" + (plain ? beer(plain) + "}, " : "") +
+           beer(typed) + R"(, "Accisa": 0.9, "Trasporto": 0.1}]})";
+}
+
+std::string NoteWithTypedExcise(int plain, int typed = 3) {
+    return WithTypedExcise(
+        R"({"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"})", plain, typed);
+}
+
+std::string OrderWithTypedExcise(int plain, int typed = 3) {
+    return WithTypedExcise(R"({"ERP_SalesOrder_CustSupp": "BAR01"})", plain, typed);
+}
+
+std::string QuotationWithTypedExcise(int plain, int typed = 3) {
+    return WithTypedExcise(R"({"ERP_CustQuotas_CustSupp": "BAR01"})", plain, typed);
+}
+
+std::string InvoiceWithTypedExcise(int plain, int typed = 3) {
+    return WithTypedExcise(R"({"ERP_PurchaseDoc_Supplier": "BIRRIFICIO",
+        "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": "P1"})",
+                           plain, typed, "NoOfPacks");
+}
+
+// The beer's excise changed between two saves.
+const std::vector<Command> kBeerExciseChanged = {
+    {"doc ERP.Items.Documents.Items --key Item=BIRRA66",
+     R"({"header": {"QV_InlandDutyItems_InlandDutyAmount": 0.7}})"}};
 
 std::string LoanNote(int packs, bool fridge = true, const std::string& branch = "B1",
                      bool beerFirst = false) {
@@ -128,6 +188,10 @@ std::string Sign(int qty) {
 // grid starts hidden (so calicore, which types what a person sees, cannot reach it).
 constexpr const char* kMarketListHidden =
     "its column starts hidden: typed, it is recorded as the deposit value is";
+
+// The line typed on removed.
+constexpr const char* kLineRemoved = R"({"lines": [{"row": 1, "delete": true}]})";
+constexpr const char* kConaiAsTransport = "typed as the transport is, in the column beside it";
 
 // The supplier's values of its crates changed between two saves.
 const std::vector<Command> kSupplierCratesChanged = {
@@ -276,6 +340,59 @@ const std::vector<Walk>& Walks() {
              {"row": 1, "delete": true}]}]})",
          {"DepositValue"},
          {{"MarketListValue", kMarketListHidden}}},
+        // The excise a person typed on a line: the line is the row, and its removal takes it.
+        {"ERP_SaleDocDetail",
+         {.name = "ExciseTypedOnANoteLine",
+          .company = &Excised(),
+          .before = {},
+          .enter = std::string("doc ") + kNotes,
+          .document = kNotes,
+          .key = "SaleDocId",
+          .a = NoteWithTypedExcise(0, 3),
+          .edit = R"({"lines": [{"row": 1, "Packs": 4}]})",
+          .b = NoteWithTypedExcise(0, 4)},
+         kLineRemoved,
+         {"InlandDuty", "Transport"},
+         {{"Conai", kConaiAsTransport}}},
+        {"ERP_SaleOrdDetails",
+         {.name = "ExciseTypedOnAnOrderLine",
+          .company = &Excised(),
+          .before = {},
+          .enter = std::string("doc ") + kOrders,
+          .document = kOrders,
+          .key = "SaleOrdId",
+          .a = OrderWithTypedExcise(0, 3),
+          .edit = R"({"lines": [{"row": 1, "Packs": 4}]})",
+          .b = OrderWithTypedExcise(0, 4)},
+         kLineRemoved,
+         {"InlandDuty", "Transport"},
+         {{"Conai", kConaiAsTransport}}},
+        {"ERP_CustQuotasDetail",
+         {.name = "ExciseTypedOnAQuotationLine",
+          .company = &Excised(),
+          .before = {},
+          .enter = std::string("doc ") + kQuotations,
+          .document = kQuotations,
+          .key = "CustQuotaId",
+          .a = QuotationWithTypedExcise(0, 3),
+          .edit = R"({"lines": [{"row": 1, "Packs": 4}]})",
+          .b = QuotationWithTypedExcise(0, 4)},
+         kLineRemoved,
+         {"InlandDuty", "Transport"},
+         {{"Conai", kConaiAsTransport}}},
+        {"ERP_PurchaseDocDetail",
+         {.name = "ExciseTypedOnAPurchaseLine",
+          .company = &Excised(),
+          .before = {},
+          .enter = std::string("doc ") + kPurchaseInvoices,
+          .document = kPurchaseInvoices,
+          .key = "PurchaseDocId",
+          .a = InvoiceWithTypedExcise(0, 3),
+          .edit = R"({"lines": [{"row": 1, "NoOfPacks": 4}]})",
+          .b = InvoiceWithTypedExcise(0, 4)},
+         kLineRemoved,
+         {"InlandDuty", "Transport"},
+         {{"Conai", kConaiAsTransport}}},
     };
     return walks;
 }
@@ -640,6 +757,8 @@ struct GridWalk {
     const char* document;
     const char* key;
     std::vector<GridEvent> events;
+    const Company* company = &Typed();
+    std::vector<edit_roads::Allowed> allowed = {};
 };
 
 const std::vector<GridWalk>& GridWalks() {
@@ -695,6 +814,83 @@ const std::vector<GridWalk>& GridWalks() {
           {"PurchaseGridRowAboveRemoved", InvoiceWithManualRows("P1"),
            R"({"commands": [{"grid": "VodezAzeduvaz", "lines": [{"row": 1, "delete": true}]}]})",
            InvoiceWithManualRows("P1", "BIRRIFICIO", true)}}},
+        // The excise and transport a person typed on a note's line stay; the other lines take
+        // the item's excise as it stands, as the note entered afresh does.
+        {"ERP_SaleDocDetail",
+         Act::Typed,
+         kNotes,
+         "SaleDocId",
+         {{"LineExciseUnrelatedEdit", NoteWithTypedExcise(2),
+           R"({"lines": [{"row": 1, "Packs": 4}]})", NoteWithTypedExcise(4)},
+          {"LineExciseItemChanged",
+           NoteWithTypedExcise(2),
+           R"({"lines": [{"row": 1, "Packs": 4}]})",
+           NoteWithTypedExcise(4),
+           kBeerExciseChanged,
+           {},
+           {"QV_InlandDutyItems"}},
+          {"LineExciseLineAboveRemoved",
+           NoteWithTypedExcise(2),
+           R"({"lines": [{"row": 1, "delete": true}]})",
+           NoteWithTypedExcise(0),
+           kBeerExciseChanged,
+           {},
+           {"QV_InlandDutyItems"}}},
+         &Excised(),
+         // A line keeps its own number (SubId) through the edits, where B entered afresh
+         // numbers its lines anew: the acts name the line by it.
+         {{"TB_PersonActs", "RowKey", "names a line by its own number",
+           edit_roads::Compared::Change}}},
+        {"ERP_SaleOrdDetails",
+         Act::Typed,
+         kOrders,
+         "SaleOrdId",
+         {{"OrderLineExciseLineAboveRemoved",
+           OrderWithTypedExcise(2),
+           R"({"lines": [{"row": 1, "delete": true}]})",
+           OrderWithTypedExcise(0),
+           kBeerExciseChanged,
+           {},
+           {"QV_InlandDutyItems"}}},
+         &Excised(),
+         {{"TB_PersonActs", "RowKey", "names a line by its own number",
+           edit_roads::Compared::Change}}},
+        {"ERP_CustQuotasDetail",
+         Act::Typed,
+         kQuotations,
+         "CustQuotaId",
+         {{"QuotationLineExciseItemChanged",
+           QuotationWithTypedExcise(2),
+           R"({"lines": [{"row": 1, "Packs": 4}]})",
+           QuotationWithTypedExcise(4),
+           kBeerExciseChanged,
+           {},
+           {"QV_InlandDutyItems"}}},
+         &Excised()},
+        {"ERP_PurchaseDocDetail",
+         Act::Typed,
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         {{"PurchaseLineExciseItemChanged",
+           InvoiceWithTypedExcise(2),
+           R"({"lines": [{"row": 1, "NoOfPacks": 4}]})",
+           InvoiceWithTypedExcise(4),
+           kBeerExciseChanged,
+           {},
+           {"QV_InlandDutyItems"}},
+          {"PurchaseLineExciseLineAboveRemoved",
+           InvoiceWithTypedExcise(2),
+           R"({"lines": [{"row": 1, "delete": true}]})",
+           InvoiceWithTypedExcise(0),
+           kBeerExciseChanged,
+           {},
+           {"QV_InlandDutyItems"}}},
+         &Excised(),
+         // A purchase line keeps its number through the edits (the documents that name it
+         // keep it too), where B entered afresh numbers its lines anew.
+         edit_roads::Joined({edit_roads::kPurchaseLineNumbers,
+                             {{"TB_PersonActs", "RowKey", "names a line by its number",
+                               edit_roads::Compared::Change}}})},
     };
     return walks;
 }
@@ -704,7 +900,7 @@ std::vector<ActCase> GridActsThenEvents() {
     for (const GridWalk& walk : GridWalks())
         for (const GridEvent& event : walk.events)
             cases.push_back({{.name = std::string(DerivedRow::NameOf(walk.act)) + "_" + event.name,
-                              .company = &Typed(),
+                              .company = walk.company,
                               .before = {},
                               .enter = std::string("doc ") + walk.document,
                               .document = walk.document,
@@ -712,6 +908,7 @@ std::vector<ActCase> GridActsThenEvents() {
                               .a = event.a,
                               .edit = event.edit,
                               .b = event.b,
+                              .allowed = walk.allowed,
                               .between = event.between},
                              event.thenEdit});
     return cases;

@@ -116,6 +116,62 @@ TEST_F(OrderLinesScenarioTest, AQuotationHasTheLinesColumnsAndPassesThemToAnOrde
               quoted);
 }
 
+// The beer's excise goes from 0.50 to 0.70 a bottle after a quotation and an order were
+// entered: each saved again, whatever was changed on it, gives the lines nobody typed on the
+// item's excise as entering it now does, keeps what a person typed (the quotation's transport,
+// the order's excise, also once a line above it is removed) and leaves an order's line loaded
+// from a quotation with the excise it carried.
+TEST_F(OrderLinesScenarioTest, AnOrderOrQuotationSavedAgainTakesTheExciseItsItemsHaveNow) {
+    Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+         R"({"header": {"QV_SaleDefault_EditInlandDuty": true}})");
+    const std::string quotation = R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01"},
+        "lines": [{"Item": "BIRRA66", "Packs": 10}, {"Item": "BIRRA66", "Packs": 5,
+                   "Trasporto": "0,1"}]})";
+    const std::string order = R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
+        "lines": [{"Item": "BIRRA66", "Packs": 10}, {"Item": "BIRRA66", "Packs": 5,
+                   "Accisa": "0,9"}]})";
+    Step("doc ERP.Sales.Documents.CustQuota", quotation);
+    Step("doc ERP.Sales.Documents.SaleOrder", order);
+    Step("doc ERP.Sales.Documents.SaleOrder",
+         R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
+             "load": {"finder": "ERP.Sales.LoadingForms.CustQuotaLoading", "documents": [1]}})");
+    const std::string columns = "SELECT Item, Qty, InlandDuty, Transport, TaxableAmount, SalePrice";
+    const std::string loaded =
+        columns + " FROM ERP_SaleOrdDetails WHERE SaleOrdId = 2 ORDER BY Line";
+    const Rows carried = Query(loaded);
+    ASSERT_EQ(carried.size(), 2u);
+    ASSERT_EQ(carried[0][2], DbValue(0.5));
+    Step("doc ERP.Items.Documents.Items --key Item=BIRRA66",
+         R"({"header": {"QV_InlandDutyItems_InlandDutyAmount": "0,7"}})");
+
+    Step("doc ERP.Sales.Documents.CustQuota --key CustQuotaId=1",
+         R"({"header": {"ERP_CustQuotas_ShipToBranch": "B1"}})");
+    Step("doc ERP.Sales.Documents.SaleOrder --key SaleOrdId=1",
+         R"({"lines": [{"row": 1, "delete": true}]})");
+    Step("doc ERP.Sales.Documents.SaleOrder --key SaleOrdId=2",
+         R"({"header": {"ERP_SalesOrder_ShipToBranch": "B1"}})");
+    EXPECT_EQ(Query(loaded), carried);
+
+    // Entered afresh: the same lines as they stand now.
+    Step("doc ERP.Sales.Documents.CustQuota", quotation);
+    Step("doc ERP.Sales.Documents.SaleOrder",
+         R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
+             "lines": [{"Item": "BIRRA66", "Packs": 5, "Accisa": "0,9"}]})");
+    const auto lines = [&](const char* table, const char* key, int id) {
+        return Query(columns + " FROM " + table + " WHERE " + key + " = " + std::to_string(id) +
+                     " ORDER BY Line");
+    };
+    const Rows quoted = lines("ERP_CustQuotasDetail", "CustQuotaId", 1);
+    ASSERT_EQ(quoted.size(), 2u);
+    EXPECT_EQ(quoted[0][2], DbValue(0.7));
+    EXPECT_EQ(quoted[1][3], DbValue(0.1));
+    EXPECT_EQ(quoted, lines("ERP_CustQuotasDetail", "CustQuotaId", 2));
+    const Rows ordered = lines("ERP_SaleOrdDetails", "SaleOrdId", 1);
+    ASSERT_EQ(ordered.size(), 1u);
+    EXPECT_EQ(ordered[0][2], DbValue(0.9));
+    EXPECT_EQ(ordered, lines("ERP_SaleOrdDetails", "SaleOrdId", 3));
+}
+
 // A delivery note made from an order names the order line it delivers and carries its excise
 // and amount, the excise typed on the order as it stands there.
 TEST_F(OrderLinesScenarioTest, ANoteMadeFromAnOrderCarriesTheOrderLinesExcise) {
