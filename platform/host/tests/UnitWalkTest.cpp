@@ -24,7 +24,7 @@
 //
 // An order or a quotation names the delivery note that counts what it counts: the same goods
 // give the note's packs, pallets and containers in any unit, and the note an order's
-// fulfilment makes of them gives them again.
+// fulfilment makes of them, or the order a quotation is loaded into, gives them again.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -124,9 +124,11 @@ struct Road {
     // The road whose document counts the same packs and pallets of the same goods, and the
     // containers they deliver: an order or a quotation counts what the note delivering it will.
     const char* countsAs = nullptr;
-    // What delivers the road's document (the fulfilment of an order into a note): its note
-    // counts, of the goods typed in any unit, what the note `countsAs` names does.
+    // What carries the road's document on (the fulfilment of an order into a note, the load of
+    // a quotation into an order), and the road of the document it makes: that document counts,
+    // of the goods typed in any unit, what the note `countsAs` names does.
     std::vector<Command> deliveredBy = {};
+    const char* deliveredAs = nullptr;
 };
 
 const Json kFromNat = {{"ERP_PurchaseDoc_Supplier", "NAT"}, {"ERP_PurchaseDoc_Reason", "ACQ"}};
@@ -223,7 +225,8 @@ const std::vector<Road>& Roads() {
          "DeliveryNote",
          {{"run ERP.Sales.BatchDocuments.SaleOrdersFulfilment",
            R"({"header": {"Customer": "C1", "InventoryReason": "VEN"},
-               "lines": [{"row": 1, "Selected": true}]})"}}},
+               "lines": [{"row": 1, "Selected": true}]})"}},
+         "DeliveryNote"},
         {"Quotation",
          "ERP.Sales.Documents.CustQuota",
          {{"ERP_CustQuotas_CustSupp", "C1"}},
@@ -232,7 +235,10 @@ const std::vector<Road>& Roads() {
          {},
          Json::object(),
          false,
-         "DeliveryNote"},
+         "DeliveryNote",
+         {{"run ERP.Sales.LoadingForms.CustQuotaLoading",
+           R"({"header": {"Customer": "C1"}, "lines": [{"row": 1, "Selected": true}]})"}},
+         "SaleOrder"},
         {"InventoryEntry",
          "ERP.Inventory.Documents.InventoryEntries",
          {{"ERP_InventoryEntries_Reason", "ACQ"}}},
@@ -922,7 +928,8 @@ TEST_P(UnitWalkTest, TheSameGoodsInAnyUnitLeaveTheSameCompany) {
     if (walk.road->deliveredBy.empty()) return;
     CompanyRows::Copy(File("other"), File("delivered"));
     ASSERT_NO_FATAL_FAILURE(Enter(File("delivered"), walk.road->deliveredBy));
-    EXPECT_EQ(Counted(note, "delivered", "other"), noted) << "delivered from " << walk.other->uom;
+    EXPECT_EQ(Counted(RoadNamed(walk.road->deliveredAs), "delivered", "other"), noted)
+        << "carried on from " << walk.other->uom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, UnitWalkTest, ::testing::ValuesIn(Walks()),
