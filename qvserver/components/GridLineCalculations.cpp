@@ -279,8 +279,20 @@ void GridLineCalculations::DoCodicePedana(GridLine& line) {
     }
     DoNrPedane(line);
     m_Document.RecalculateLine(line);
+    PacksFromQuantity(line);
     if (m_Kind.updatesWeights) m_Document.UpdateWeights(line, true);
     RefreshTotals();
+}
+
+// With the pallets' weights kept, a goods line counts the packs its quantity makes in whatever
+// unit it is typed, on every sales-side document alike: its pallets, its crates and its weights
+// then count them, and an order or a quotation counts what the note delivering it will.
+void GridLineCalculations::PacksFromQuantity(GridLine& line) {
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (!params || !params->IsPalletWeight || !line.extras || !IsGoodsLine(line)) return;
+    DataInt packs(WholePacks(*line.packs));
+    m_Grid.CalculatePesiVolumi(*line.item, *line.uom, *line.qty, *line.extras->pallet, packs);
+    *line.packs = static_cast<int>(packs);
 }
 
 // The item, its excise and the line's price.
@@ -327,6 +339,7 @@ void GridLineCalculations::DoUnitValue(GridLine& line, bool fromValueChange) {
     Profit(line, *line.netPrice);
     if (fromValueChange && m_Kind.asksTypicalPrice && params->IsStandardPrice)
         PostToView(ID_CONTROLLO_PREZZO);
+    PacksFromQuantity(line);
     if (m_Kind.updatesWeights) m_Document.UpdateWeights(line, false);
     if (params->IsInlandDuty && m_Grid.HasExcise(*line.item)) ApplyExcise(line);
 }

@@ -112,6 +112,8 @@ private:
     // The grid rebuilt after a change of `line`.
     void Rebuild(const GridLine& line);
     void BaseQuantity(GridLine& line);
+    // The packs the line's quantity makes, where the parameters keep the pallets' weights.
+    void PacksFromQuantity(GridLine& line);
     void PrepareLine(GridLine& line);
     bool IsLotManaged(const GridLine& line) const;
     void ChooseLotAgain(GridLine& line);

@@ -132,6 +132,7 @@ DataLng CDOrdGrigliaVuoti::LoadedQuotation() const {
 void CDOrdGrigliaVuoti::RicalcoloPerImportazioneOfferte() {
     if (!m_pSalesOrder) return;
     SeldocumentType = static_cast<int>(kQuotationSource);
+    KeepQuotedQuantities();
     RicalcolaAccisa(1);
     BUTTONRicalcolo();
     RiportaVuotiManuali(static_cast<int>(kQuotationSource));
@@ -141,6 +142,21 @@ void CDOrdGrigliaVuoti::RicalcoloPerImportazioneOfferte() {
     const hubtables::TCalicoreDefault* params = GetParameters();
     if (m_pDBTRigheVuoti && m_pDBTRigheVuoti->GetSize() > 0 && params && !params->DisableImportMsg)
         AfxTBMessageBox(kImported, MB_ICONINFORMATION);
+}
+
+void CDOrdGrigliaVuoti::KeepQuotedQuantities() {
+    erp::DBTSaleOrdDetails* lines = m_pSalesOrder->GetLinesDBT();
+    hubtables::TRCustQuotasDetailForSubId reader(m_pServerDocument);
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        erp::TSaleOrdDetails* line = lines->GetLine(i);
+        auto* extras = line ? AddOnFieldsOf<hubtables::TSaleOrdDetailsAddOn>(line) : nullptr;
+        if (!extras || line->CustQuotaId.IsEmpty() || line->CustQuotaSubId.IsEmpty() ||
+            reader.FindRecord(line->CustQuotaId, line->CustQuotaSubId) != TableReader::FOUND)
+            continue;
+        if (const auto* quoted =
+                AddOnFieldsOf<hubtables::TCustQuotasDetailAddOn>(reader.GetRecord()))
+            extras->IsPacksAuto = quoted->IsPacksAuto;
+    }
 }
 
 void CDOrdGrigliaVuoti::RiportaVuotiManuali(int kind) {

@@ -43,6 +43,9 @@ protected:
     DataStr ShippingBranch() const override;
 
 private:
+    // The lines loaded from a quotation order its quantity: whether their quantity follows their
+    // packs is the quotation line's, not reset as a carried line's is.
+    void KeepQuotedQuantities();
     erp::TSalesOrder* GetHeader() const;
     // The quotation whose lines were loaded last: the last line that comes from one.
     DataLng LoadedQuotation() const;

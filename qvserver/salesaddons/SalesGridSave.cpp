@@ -14,6 +14,7 @@
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/DSaleInvoice.h"
 #include "erp/sales/SalesControlIds.h"
+#include "erp/sales/TRSaleOrdDetails.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TUserDefaultSales.h"
@@ -26,6 +27,8 @@
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
+#include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "qvserver/dbl/TSaleOrdDetailsAddOn.h"
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 #include "qvserver/salesaddons/UpdateMngVuoti.h"
 #include "tbgeneric/ReleaseAssert.h"
@@ -94,12 +97,24 @@ void SalesGridSave::RefreshFromFulfilment() {
         if (!line) continue;
         if (line->PacksUoM.IsEmpty() && goods.FindRecord(line->Item) == TableReader::FOUND)
             line->PacksUoM = goods.GetRecord()->PacksUoM;
+        KeepOrderedQuantity(*line);
         m_Grid.CaricaDatiAccisa(line);
         m_Grid.m_Lines.RecalculateLine(line);
         m_Grid.DoQuantity(line);
         m_Grid.CalcolaQtaVuoti(line, 0);
         m_Grid.DoUnitValue(line, 0);
     }
+}
+
+// The carried line starts with its packs automatic: its quantity would be made again of its
+// packs, which count whole cases and, in a pallet unit, no longer give the pallets ordered.
+void SalesGridSave::KeepOrderedQuantity(erp::TSaleDocDetail& line) {
+    hubtables::TSaleDocDetailAddOn* extras = m_Grid.AddOnOf(&line);
+    if (!extras || line.SaleOrdId.IsEmpty()) return;
+    erp::TRSaleOrdDetails orders(m_Grid.m_pServerDocument);
+    if (orders.FindRecord(line.SaleOrdId, line.SaleOrdLine) != TableReader::FOUND) return;
+    if (const auto* ordered = AddOnFieldsOf<hubtables::TSaleOrdDetailsAddOn>(orders.GetRecord()))
+        extras->IsPacksAuto = ordered->IsPacksAuto;
 }
 
 void SalesGridSave::ShowStockMessage(const DataStr& text, bool refuse) {

@@ -36,6 +36,9 @@
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 
+namespace erp {
+class TSaleDocDetail;
+}
 namespace hubtables {
 class TCalicoreDefault;
 }
@@ -79,6 +82,9 @@ private:
     // Every line's packs within what the calculations hold; otherwise the line named.
     bool PacksInRange();
     void RefreshFromFulfilment();
+    // A line delivering an order line delivers the order's quantity: whether its quantity
+    // follows its packs is the order line's.
+    void KeepOrderedQuantity(erp::TSaleDocDetail& line);
     void ShowStockMessage(const DataStr& text, bool refuse);
     // A document of the return-on-sale reason takes its second inventory reason from the
     // current user's sales defaults (when he has them), and the document is told of the change.

@@ -63,9 +63,9 @@ void SalesLineCalculations::RecalculateLine(GridLine& line) {
     GridLineDocument::RecalculateLine(line);
 }
 
-// A goods line's packs counted from its pallets (with IsPalletWeight on), its weights and
-// volume, and the document's goods totals, through the host's shipping client document.
-// Without IsPalletWeight only the totals, and those only when `totalsAlways`.
+// A goods line's weights and volume (with IsPalletWeight on, its packs counted already by the
+// shared calculations), and the document's goods totals, through the host's shipping client
+// document. Without IsPalletWeight only the totals, and those only when `totalsAlways`.
 void SalesLineCalculations::UpdateWeights(GridLine& view, bool totalsAlways) {
     const TCalicoreDefault* params = m_Grid.GetParameters();
     // Nothing to do, as on every line typed without weights kept: nothing looked for.
@@ -76,14 +76,7 @@ void SalesLineCalculations::UpdateWeights(GridLine& view, bool totalsAlways) {
     if (!shipping || !line || !view.extras ||
         line->LineType.GetValue() != erp::enums::SaleLineGoods)
         return;
-    if (params->IsPalletWeight) {
-        DataInt packs(hubparts::WholePacks(line->Packs));
-        m_Grid.CalculatePesiVolumi(line->Item, line->UoM, line->Qty, *view.extras->pallet, packs);
-        line->Packs = static_cast<int>(packs);
-        shipping->CalculatePesiVolumi(*line);
-    } else if (!totalsAlways) {
-        return;
-    }
+    if (params->IsPalletWeight) shipping->CalculatePesiVolumi(*line);
     shipping->CalculateTotalsGoods();
 }
 

@@ -40,7 +40,9 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/DBTMaster.h"
+#include "tbges/DBTSlaveBuffered.h"
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
+#include "vodezazeduvaz/dbl/SentBillFields.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
@@ -248,12 +250,46 @@ cratestables::SentRegisterLines::Rows CDPurchaseAccisa::SentLines() const {
     rows.item = [](const SqlRecord& row) {
         return static_cast<const TAccisaDocumenti&>(row).Item.GetString();
     };
-    rows.holds = [](const SqlRecord& now, const SqlRecord& read) { return now.IsEqual(read); };
+    // Every column of a sent line is one the sent-field rules refuse to change.
+    rows.holds = [](const SqlRecord& now, const SqlRecord& read) {
+        return cratestables::SentBillFields::RefusedChange(now, read).empty();
+    };
     return rows;
 }
 
 bool CDPurchaseAccisa::SentLinesHold() {
-    return RefusedFor(cratestables::SentRegisterLines::SaveRefusal(SentLines()));
+    if (!RefusedFor(cratestables::SentRegisterLines::SaveRefusal(SentLines()))) return false;
+    return RefusedFor(RefusedFieldChange());
+}
+
+// The head, its shipping and the excise payment as read against as they stand, field by field
+// as the sent-field rules say; the lines are the register's own rule's.
+std::string CDPurchaseAccisa::RefusedFieldChange() const {
+    const DBTMaster* master = m_pDocument ? m_pDocument->GetMaster() : nullptr;
+    if (!master || !m_pDBTAccisaDocumenti) return {};
+    int sent = -1;
+    for (int i = 0; i < m_pDBTAccisaDocumenti->GetOldSize() && sent < 0; ++i)
+        if (const auto* read =
+                dynamic_cast<const TAccisaDocumenti*>(m_pDBTAccisaDocumenti->GetOldRow(i));
+            read && !(read->RegisterLine.IsEmpty() && read->DischargeLine.IsEmpty()))
+            sent = i;
+    if (sent < 0) return {};
+    std::vector<const DBTObject*> blocks = {master};
+    for (const auto& slave : master->GetSlaves())
+        if (!dynamic_cast<const DBTSlaveBuffered*>(slave.get())) blocks.push_back(slave.get());
+    for (const DBTObject* block : blocks) {
+        const SqlRecord* now = block->GetRecord();
+        const SqlRecord* read = block->GetOldRecord();
+        if (!now || !read) continue;
+        const std::string field = cratestables::SentBillFields::RefusedChange(*now, *read);
+        if (field.empty()) continue;
+        const auto& line =
+            static_cast<const TAccisaDocumenti&>(*m_pDBTAccisaDocumenti->GetOldRow(sent));
+        const DataLng number = line.RegisterLine.IsEmpty() ? line.DischargeLine : line.RegisterLine;
+        return cwsprintf(cratestables::SentBillFields::kFieldRefused, field.c_str(), sent + 1,
+                         line.Item.GetString().c_str(), number.FormatData().c_str());
+    }
+    return {};
 }
 
 bool CDPurchaseAccisa::RefusedFor(const std::string& reason) {

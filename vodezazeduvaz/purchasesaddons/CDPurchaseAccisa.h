@@ -153,6 +153,9 @@ private:
     // False, with the reason in the document's messages, when the save would change or take
     // away an excise line the register numbered: its numbers were sent with the customs file.
     bool SentLinesHold();
+    // The first field of the document's head, shipping or excise payment whose change the
+    // sent-field rules refuse while a line is sent, with that line; empty when none.
+    std::string RefusedFieldChange() const;
     bool IsLeftBehind(const cratestables::TAccisaDocumenti& row) const;
     // The excise lines as the register meets them.
     cratestables::SentRegisterLines::Rows SentLines() const;

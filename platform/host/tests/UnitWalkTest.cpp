@@ -21,6 +21,10 @@
 // covers are read from `describe` of the items document: an option no kind sets is either
 // named below as one whose figure no unit can change, with why, or it fails the options check,
 // so an option added later is walked too.
+//
+// An order or a quotation names the delivery note that counts what it counts: the same goods
+// give the note's packs, pallets and containers in any unit, and the note an order's
+// fulfilment makes of them, or the order a quotation is loaded into, gives them again.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -35,11 +39,13 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "EditRoads.h"
 #include "PreparedCompany.h"
 #include "RoadCompanies.h"
+#include "tbgeneric/DbValue.h"
 #include "tboledb/SqlConnection.h"
 
 namespace unit_walk {
@@ -115,6 +121,14 @@ struct Road {
     // The customs file sends what the road stores (a bill's or a purchase credit note's excise
     // lines, an inventory entry's stamps).
     bool customs = false;
+    // The road whose document counts the same packs and pallets of the same goods, and the
+    // containers they deliver: an order or a quotation counts what the note delivering it will.
+    const char* countsAs = nullptr;
+    // What carries the road's document on (the fulfilment of an order into a note, the load of
+    // a quotation into an order), and the road of the document it makes: that document counts,
+    // of the goods typed in any unit, what the note `countsAs` names does.
+    std::vector<Command> deliveredBy = {};
+    const char* deliveredAs = nullptr;
 };
 
 const Json kFromNat = {{"ERP_PurchaseDoc_Supplier", "NAT"}, {"ERP_PurchaseDoc_Reason", "ACQ"}};
@@ -200,8 +214,31 @@ const std::vector<Road>& Roads() {
          "ERP.Sales.Documents.ReturnsFromCustomer",
          {{"ERP_SaleDoc_CustSupp", "C1"}, {"ERP_SaleDoc_InventoryReason", "RESO"}}},
         {"CreditNote", "ERP.Sales.Documents.CreditNote", {{"ERP_SaleDoc_CustSupp", "C1"}}},
-        {"SaleOrder", "ERP.Sales.Documents.SaleOrder", {{"ERP_SalesOrder_CustSupp", "C1"}}},
-        {"Quotation", "ERP.Sales.Documents.CustQuota", {{"ERP_CustQuotas_CustSupp", "C1"}}},
+        {"SaleOrder",
+         "ERP.Sales.Documents.SaleOrder",
+         {{"ERP_SalesOrder_CustSupp", "C1"}},
+         {},
+         {},
+         {},
+         Json::object(),
+         false,
+         "DeliveryNote",
+         {{"run ERP.Sales.BatchDocuments.SaleOrdersFulfilment",
+           R"({"header": {"Customer": "C1", "InventoryReason": "VEN"},
+               "lines": [{"row": 1, "Selected": true}]})"}},
+         "DeliveryNote"},
+        {"Quotation",
+         "ERP.Sales.Documents.CustQuota",
+         {{"ERP_CustQuotas_CustSupp", "C1"}},
+         {},
+         {},
+         {},
+         Json::object(),
+         false,
+         "DeliveryNote",
+         {{"run ERP.Sales.LoadingForms.CustQuotaLoading",
+           R"({"header": {"Customer": "C1"}, "lines": [{"row": 1, "Selected": true}]})"}},
+         "SaleOrder"},
         {"InventoryEntry",
          "ERP.Inventory.Documents.InventoryEntries",
          {{"ERP_InventoryEntries_Reason", "ACQ"}}},
@@ -747,6 +784,56 @@ protected:
             read);
     }
 
+    // What the documents entered on the company `name` after `base` count of their goods,
+    // whatever the unit: the packs and pallets of their lines (the columns of `road`'s lines grid
+    // that `describe` names so) and the containers their empties grid delivers; the rows `name`
+    // holds beyond those of `base`.
+    std::string Counted(const Road& road, const std::string& name, const std::string& base) const {
+        const Json described = PrintedOnce(std::string("describe ") + road.document);
+        std::vector<std::string> selects;
+        for (const Json& grid : described.value("grids", Json::array())) {
+            std::string table;
+            std::set<std::string> columns;
+            std::set<std::string> counted;
+            for (const Json& column : grid.value("columns", Json::array())) {
+                const std::string stored = column.value("stored", "");
+                const size_t dot = stored.find('.');
+                if (dot == std::string::npos) continue;
+                table = stored.substr(0, dot);
+                const std::string own = stored.substr(dot + 1);
+                columns.insert(own);
+                if (own.find("Pack") != std::string::npos ||
+                    own.find("Pallet") != std::string::npos)
+                    counted.insert(own);
+            }
+            const std::string beyond =
+                " WHERE rowid > (SELECT IFNULL(MAX(rowid), 0) FROM base." + table + ")";
+            if (columns.count("Item") && columns.count("UoM") && columns.count("Qty")) {
+                std::string select;
+                for (const std::string& column : counted)
+                    select += (select.empty() ? "'" : " || ' ' || '") + column + "=' || IFNULL(\"" +
+                              column + "\", '')";
+                if (!select.empty())
+                    selects.push_back("SELECT " + select + " FROM " + table + beyond +
+                                      " ORDER BY rowid");
+            } else if (columns.count("Empty") && columns.count("TotalDeliveredQty")) {
+                selects.push_back("SELECT Empty || ' delivered ' || SUM(TotalDeliveredQty) FROM " +
+                                  table + beyond + " GROUP BY Empty ORDER BY Empty");
+            }
+        }
+        EXPECT_FALSE(selects.empty()) << road.document << " counts no packs";
+        SqlConnection company;
+        company.Open(File(name).string(), false);
+        company.Execute("ATTACH DATABASE '" + File(base).string() + "' AS base");
+        std::string counted;
+        for (const std::string& select : selects)
+            for (const auto& row : company.Query(select))
+                for (const DbValue& value : row)
+                    if (const std::string* text = std::get_if<std::string>(&value))
+                        counted += *text + "\n";
+        return counted;
+    }
+
     // The customs file of the day's movements on the company `name`, as the export writes it
     // into the test's folder (the same parameters on either company); taken away once read, so
     // the next export writes it afresh.
@@ -829,6 +916,20 @@ TEST_P(UnitWalkTest, TheSameGoodsInAnyUnitLeaveTheSameCompany) {
         << "typed in " << GetParam().other->uom << " (+) against in bottles (-)\n"
         << why;
     EXPECT_EQ(Answers(walk, "other", allowed), Answers(walk, "bottles", allowed));
+    if (!walk.road->countsAs) return;
+    // An order or a quotation counts, in any unit, the packs, pallets and containers of the
+    // note of the same goods, and the note delivering it counts them again.
+    const Road& note = RoadNamed(walk.road->countsAs);
+    ASSERT_NO_FATAL_FAILURE(EnterGoods(*walk.kind, note, kBottles, "note"));
+    const std::string noted = Counted(note, "note", "before");
+    EXPECT_FALSE(noted.empty());
+    EXPECT_EQ(Counted(*walk.road, "bottles", "before"), noted) << "in bottles";
+    EXPECT_EQ(Counted(*walk.road, "other", "before"), noted) << "in " << walk.other->uom;
+    if (walk.road->deliveredBy.empty()) return;
+    CompanyRows::Copy(File("other"), File("delivered"));
+    ASSERT_NO_FATAL_FAILURE(Enter(File("delivered"), walk.road->deliveredBy));
+    EXPECT_EQ(Counted(RoadNamed(walk.road->deliveredAs), "delivered", "other"), noted)
+        << "carried on from " << walk.other->uom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, UnitWalkTest, ::testing::ValuesIn(Walks()),

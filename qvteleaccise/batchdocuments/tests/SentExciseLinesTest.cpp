@@ -1,17 +1,22 @@
 // The excise lines of a bill of lading through their life, driven through the calicore program
 // on the demo company with the customs file set up: litres corrected by hand carry the duty at
 // every later save, and once the customs run numbered and sent the line, a change to it or the
-// bill's deletion is refused with the reason, the company left as it was; a change of the bill
-// that the file writes is saved, with the warning where the register line no longer says what
-// the bill does, and the run made again sends what it sent.
+// bill's deletion is refused with the reason, the company left as it was; each typed field of
+// the bill's head, shipping and excise payment, changed, is saved with the warning or refused as
+// the sent-field rules the save decides by declare it, a field without a rule failing, and the
+// run made again sends what it sent.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ExciseDemoScenario.h"
+#include "vodezazeduvaz/dbl/SentBillFields.h"
 
+using cratestables::SentBillFields;
 using ::testing::HasSubstr;
 
 namespace {
@@ -35,6 +40,22 @@ protected:
         // Another supplier, for the bill's to be changed to.
         ASSERT_NO_FATAL_FAILURE(Enter("ERP.CustomersSuppliers.Documents.Suppliers",
                                       R"({"header": {"ERP_CustSupp_CustSupp": "FOR2"}})"));
+        // X9, the value a field is changed to where no other row of its master stands, in each
+        // master the bill's fields name.
+        for (const auto& [document, json] : std::vector<std::pair<const char*, const char*>>{
+                 {"ERP.SalesPeople.Documents.SalesPeople",
+                  R"({"header": {"ERP_SalesPeople_Salesperson": "X9"}})"},
+                 {"ERP.Sales.Documents.SaleAreas", R"({"header": {"ERP_SaleAreas_Area": "X9"}})"},
+                 {"ERP.Accounting.Documents.AccountingTemplates",
+                  R"({"header": {"ERP_AccountingTemplates_Template": "X9"}})"},
+                 {"Calicore.VodezAzeduvaz.Documents.DocumentiVerbali",
+                  R"({"header": {"QV_VerbalDocument_Doc": "X9"}})"}})
+            ASSERT_NO_FATAL_FAILURE(Enter(document, json));
+        for (const char* supplier : {"BIRRIFICIO", "FOR2"})
+            ASSERT_NO_FATAL_FAILURE(Enter("ERP.CustomersSuppliers.Documents.Suppliers",
+                                          R"({"grid": "CustSuppBranches",
+                                              "lines": [{"Branch": "X9"}]})",
+                                          std::string("CustSupp=") + supplier));
     }
     Rows ExciseLine() const {
         return Query(
@@ -77,7 +98,12 @@ protected:
                     return nlohmann::json(std::get<std::string>(other[0][0])).dump();
             }
         }
-        if (type == "date") return "\"2026-03-08\"";
+        // A day other than the field's, not before the document's own.
+        if (type == "date")
+            return std::holds_alternative<std::string>(now) &&
+                           std::get<std::string>(now).rfind("2026-03-08", 0) == 0
+                       ? "\"2026-03-09\""
+                       : "\"2026-03-08\"";
         if (type == "true or false")
             return std::holds_alternative<long long>(now) && std::get<long long>(now) ? "false"
                                                                                       : "true";
@@ -132,6 +158,9 @@ TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSi
             const std::string stored = column.value("stored", "");
             if (stored.rfind("QV_InlandDutyDoc.", 0) != 0 || column.value("readOnly", false))
                 continue;
+            // The sent line's own columns are refused, as the rules declare.
+            const auto* rule = SentBillFields::Of("QV_InlandDutyDoc", stored.substr(17));
+            EXPECT_TRUE(rule && rule->rule == SentBillFields::Rule::Refused) << stored;
             const std::string type = column.value("type", "");
             const std::string value = type == "text"           ? "\"X9\""
                                       : type == "whole number" ? "99"
@@ -163,9 +192,11 @@ TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSi
     ASSERT_EQ(lineChanged.exitCode, 0) << lineChanged.output;
     EXPECT_EQ(ExciseLine(), sent);
     // Every field of the bill's head, its shipping and its excise payment that `describe` lists
-    // as typed: the tables the records read of a document. Each changed is saved with the
-    // warning or refused; either way the run sends again what it sent.
-    int saved = 0;
+    // as typed (the tables the records read of a document) changed, each as the sent-field rules
+    // the save decides by declare it: kept, saved with the warning; refused, the company left as
+    // it was. A field without a rule fails. Either way the run sends again what it sent.
+    std::map<SentBillFields::Rule, int> walked;
+    std::set<std::string> ruled;
     for (const auto& field : description["fields"]) {
         const std::string stored = field.value("stored", "");
         const std::string table = stored.substr(0, stored.find('.'));
@@ -176,22 +207,47 @@ TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSi
             continue;
         const std::string name = field["name"].get<std::string>();
         SCOPED_TRACE(name);
+        const SentBillFields::Field* rule = SentBillFields::Of(table, column);
+        if (!rule) {
+            ADD_FAILURE() << stored
+                          << " has no rule for a sent bill: give it one in SentBillFields";
+            continue;
+        }
+        ++walked[rule->rule];
+        ruled.insert(stored);
         const std::string change =
             R"({"header": {")" + name + "\": " + OtherValue(field, table, column) + "}}";
+        const auto before = Dump();
+        const std::string id = table == "QV_InlandDutyPayment" ? "Document_Id" : "PurchaseDocId";
+        const std::string value =
+            "SELECT " + column + " FROM " + table + " WHERE " + id + " = " + m_Bill;
+        const Rows was = Query(value);
         const CalicoreRun changed = Change(change);
         EXPECT_EQ(ExciseLine(), sent);
-        // A refused change leaves the bill as the last run sent it.
-        if (changed.exitCode != 0) continue;
-        ++saved;
-        EXPECT_THAT(changed.output,
-                    HasSubstr("Attenzione: La riga 1 di Accisa è già inserita nel Registro."));
-        EXPECT_THAT(changed.output, HasSubstr("Deve essere aggiornata manualmente."));
+        if (rule->rule == SentBillFields::Rule::Refused) {
+            EXPECT_NE(changed.exitCode, 0) << change;
+            EXPECT_THAT(changed.output, HasSubstr("non può cambiare")) << change;
+            EXPECT_TRUE(Dump() == before) << change << " changed the company";
+        } else {
+            ASSERT_EQ(changed.exitCode, 0) << change << "\n" << changed.output;
+            EXPECT_THAT(changed.output,
+                        HasSubstr("Attenzione: La riga 1 di Accisa è già inserita nel Registro."));
+            EXPECT_THAT(changed.output, HasSubstr("Deve essere aggiornata manualmente."));
+            EXPECT_NE(Query(value), was) << change << " was not stored";
+        }
         const CalicoreRun again = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana");
         ASSERT_EQ(again.exitCode, 0) << again.output;
         EXPECT_EQ(CustomsFile("UA010310.C01"), file) << change;
     }
-    // The number, dates, log number, supplier and discharge number at least are saved.
-    EXPECT_GE(saved, 6);
+    // The head's, shipping's and payment's typed fields: 22 when the rules were declared; and
+    // no rule is left for a field no longer typed.
+    EXPECT_GE(walked[SentBillFields::Rule::KeptWithWarning] + walked[SentBillFields::Rule::Refused],
+              22);
+    for (const SentBillFields::Field& field : SentBillFields::Fields()) {
+        const std::string stored = field.stored;
+        if (stored.find(".*") != std::string::npos) continue;
+        EXPECT_TRUE(ruled.count(stored)) << stored << " has a rule but is typed no more";
+    }
     EXPECT_EQ(Query("SELECT Qty FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = " + m_Bill),
               (Rows{{300.0}}));
 
