@@ -27,9 +27,9 @@ public:
     void AggiungiBolloCauzioni();
     // Takes back the stamp duty the last save added; whether there was any.
     bool TakeBackStamp();
-    // Takes back the deposit lines a save wrote (the deposit item's service line after the
-    // description line that describes nothing), now that no deposit is written; whether there
-    // were any.
+    // Takes back the deposit lines and their print lines the last save added (their mark says
+    // which, whatever the parameters say now); whether there were any. A line a person typed,
+    // of whatever item and wherever, stays.
     bool TakeBackDepositLines();
     // The schedule follows what is payable, unless the user set its instalments by hand.
     void UpdatePaymentSchedule();
@@ -40,8 +40,17 @@ public:
 private:
     bool IsDepositDisabledCustomer();
     bool IsDepositLine(const erp::TSaleDocDetail& line) const;
+    static bool IsAddedLineOf(const erp::TSaleDocDetail& line, int kind);
+    static bool IsAddedDepositLine(const erp::TSaleDocDetail& line);
+    static void MarkAdded(erp::TSaleDocDetail& line, int kind);
+    // No deposit is due: what the last save added goes, and every line of the deposit item.
     void DeleteDepositLines();
-    // Whether no line but deposit and deposit print lines follows a deposit line.
+    // The deposit lines the last save added of an item no longer the deposit item go; when
+    // none of its deposit lines stays, its print line goes too, as the fresh line brings its
+    // own.
+    void TakeBackOtherItemsLines();
+    // Whether no line but deposit lines and the print lines a save added follows a deposit
+    // line.
     bool AreDepositLinesLast() const;
     void RewriteDepositLine(erp::TSaleDocDetail& line, double amount);
     bool AppendDepositLines(double amount);
