@@ -977,7 +977,8 @@ protected:
              {"QV_InlandDutyPayment", "ProposedDischargeNo", "a discharge's number"},
              // Texts that quote a document's number.
              {"QV_FreeLoanMoviments", "EntryNotes", "quotes an entry's number"},
-             {"QV_BranchPlants", "Notes", "quotes an entry's number"}});
+             {"QV_BranchPlants", "Notes", "quotes an entry's number"},
+             {"QV_BranchPlants", "NotesSigned", "marks the notes that quote an entry's number"}});
         return change;
     }
 
