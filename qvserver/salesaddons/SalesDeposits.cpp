@@ -1,7 +1,9 @@
 #include "qvserver/salesaddons/SalesDeposits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItem.h"
@@ -28,6 +30,7 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
 
 namespace hubsaleshooks {
 
@@ -74,6 +77,22 @@ bool SalesDeposits::IsAddedDepositLine(const erp::TSaleDocDetail& line) {
 
 void SalesDeposits::MarkAdded(erp::TSaleDocDetail& line, int kind) {
     if (auto* values = AddOnFieldsOf<TSaleDocDetailAddOn>(&line)) values->SaveAdded = kind;
+}
+
+bool SalesDeposits::TakesTypedValue(const DataObj* typed) const {
+    const erp::TSaleDocDetail* line = m_Grid.GetCurrentLine();
+    if (!line || !typed || !IsAddedDepositLine(*line)) return true;
+    const auto& columns = line->GetColumns();
+    const auto column = std::find_if(columns.begin(), columns.end(),
+                                     [typed](const auto& c) { return c.obj == typed; });
+    if (column == columns.end()) return true;
+    if (m_Grid.m_pServerDocument)
+        m_Grid.m_pServerDocument->GetMessages()->Add(
+            column->name + ": " + kSaveAddedLineTyped +
+                std::to_string(static_cast<int>(line->Line)) +
+                (line->Item.IsEmpty() ? std::string() : " (" + line->Item.GetString() + ")"),
+            CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 void SalesDeposits::DeleteDepositLines() {

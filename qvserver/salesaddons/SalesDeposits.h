@@ -4,6 +4,8 @@
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 
+class DataObj;
+
 namespace erp {
 class TSaleDocDetail;
 }
@@ -15,10 +17,18 @@ class CDScadenze;
 
 class TB_EXPORT SalesDeposits {
 public:
+    // A value typed on a line the save adds (a deposit line, its print line): every save gives
+    // those lines their values again, or takes them back, so the value would not stay.
+    static constexpr const char* kSaveAddedLineTyped =
+        "si calcola a ogni salvataggio e non si modifica a mano: riga ";
+
     explicit SalesDeposits(CDSalesGrigliaVuoti& grid) : m_Grid(grid) {}
     SalesDeposits(const SalesDeposits&) = delete;
     SalesDeposits& operator=(const SalesDeposits&) = delete;
 
+    // False, with the document's error naming the line, when `typed` is a column of the current
+    // line and the line is one a save added.
+    bool TakesTypedValue(const DataObj* typed) const;
     // Whether the document is of the kinds that carry deposits.
     bool IsDepositDocument() const;
     // True when the document's deposit lines were brought up to date.

@@ -566,6 +566,37 @@ TEST_F(SalesEmptiesRoadScenarioTest, TheSaveTakesBackItsOwnDepositLinesAndLeaves
     }
 }
 
+// The lines a save adds take their values again at every save, or go: a value a person types
+// on one could not stay, so it is refused naming the line, and the invoice stays as it was.
+TEST_F(SalesEmptiesRoadScenarioTest, AValueTypedOnALineTheSaveAddedIsRefusedNamingIt) {
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items",
+                                 R"({"header": {"ERP_Item_Item": "CAUZ", "ERP_Item_Description":
+                                     "Cauzioni", "ERP_Item_BaseUoM": "NR"}})"));
+    ASSERT_NO_FATAL_FAILURE(
+        Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+             R"({"header": {"QV_SaleDefault_AutomaticDeposit": true,
+                            "QV_SaleDefault_DepositItem": "CAUZ",
+                            "QV_SaleDefault_DisableMsgDeposit": true}})"));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices,
+                                 R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+                                     "lines": [{"Item": "BIRRA66", "Packs": 2}]})"));
+    const StoredRows before = Query("SELECT * FROM ERP_SaleDocDetail ORDER BY Line");
+    const struct {
+        const char* line;
+        const char* typed;
+        const char* named;
+    } cases[] = {{"deposit line", R"({"row": 3, "UnitValue": 20})", "riga 3 (CAUZ)"},
+                 {"print line", R"({"row": 2, "Description": "a mano"})", "riga 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ProgramRun run = With(std::string("doc ") + kInvoices + " --key SaleDocId=1",
+                                    std::string(R"({"lines": [)") + c.typed + "]}");
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.named));
+        EXPECT_EQ(Query("SELECT * FROM ERP_SaleDocDetail ORDER BY Line"), before);
+    }
+}
+
 // A document of the return-on-sale reason (RESC) takes its second inventory reason from the
 // sales defaults of the user it is entered for (--user): each user his own; a user without
 // defaults, or a document of another reason, keeps what was typed.
