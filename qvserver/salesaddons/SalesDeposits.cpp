@@ -212,6 +212,11 @@ bool SalesDeposits::AggiungiCauzioni() {
     bool rewritten = false;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (line && IsAddedLineOf(*line, TSaleDocDetailAddOn::kDepositPrintLine)) {
+            // The print line the deposit line came with prints as it does.
+            line->NoPrint = params.PrintDepositLine;
+            line->SetStorable(true);
+        }
         if (!line || !IsDepositLine(*line)) continue;
         RewriteDepositLine(*line, amount);
         rewritten = true;

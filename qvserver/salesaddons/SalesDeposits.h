@@ -1,6 +1,7 @@
 #pragma once
 // The deposit line, the stamp duty on the deposit total and the collection charges of a sales
-// document, as its save checks bring them up to date.
+// document, as its save checks bring them up to date. What the deposit lines are derived from
+// is listed in SaveAddedReads.h: a read added here is added there.
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 
