@@ -25,6 +25,7 @@ int TSaleDocDetailAddOn::BindAddOnFields(int index) {
     BindDataObj(index++, "Conai", Conai);
     BindDataObj(index++, "InternalSSCC", InternalSSCC);
     BindDataObj(index++, "SuppSSCC", SuppSSCC);
+    BindDataObj(index++, "SaveAdded", SaveAdded);
     return index;
 }
 

@@ -90,8 +90,9 @@ public:
         return CDGrigliaVuoti::OnOkTransaction();
     }
     bool OnPrepareAuxData() override;
+    // What a save adds is the save's own: a value typed on such a line is refused, naming it.
     bool OnValueTyped(CParsedCtrl*, DataObj* value) override {
-        return m_Lines.TakesTypedValue(value);
+        return m_Deposits.TakesTypedValue(value) && m_Lines.TakesTypedValue(value);
     }
     bool OnExtraNewTransaction() override { return m_Save.OnExtraNewTransaction(); }
     bool OnExtraEditTransaction() override { return m_Save.OnExtraEditTransaction(); }

@@ -1,7 +1,9 @@
 #include "qvserver/salesaddons/SalesDeposits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItem.h"
@@ -21,12 +23,14 @@
 #include "qvserver/dbl/TCustomerInfo.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TRCustomerInfo.h"
+#include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 #include "qvserver/salesaddons/CDScadenze.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
 
 namespace hubsaleshooks {
 
@@ -61,21 +65,68 @@ bool SalesDeposits::IsDepositLine(const erp::TSaleDocDetail& line) const {
     return params && !params->DepositItem.IsEmpty() && line.Item == params->DepositItem;
 }
 
+bool SalesDeposits::IsAddedLineOf(const erp::TSaleDocDetail& line, int kind) {
+    const auto* values = AddOnFieldsOf<TSaleDocDetailAddOn>(&line);
+    return values && static_cast<int>(values->SaveAdded) == kind;
+}
+
+bool SalesDeposits::IsAddedDepositLine(const erp::TSaleDocDetail& line) {
+    return IsAddedLineOf(line, TSaleDocDetailAddOn::kDepositLine) ||
+           IsAddedLineOf(line, TSaleDocDetailAddOn::kDepositPrintLine);
+}
+
+void SalesDeposits::MarkAdded(erp::TSaleDocDetail& line, int kind) {
+    if (auto* values = AddOnFieldsOf<TSaleDocDetailAddOn>(&line)) values->SaveAdded = kind;
+}
+
+bool SalesDeposits::TakesTypedValue(const DataObj* typed) const {
+    const erp::TSaleDocDetail* line = m_Grid.GetCurrentLine();
+    if (!line || !typed || !IsAddedDepositLine(*line)) return true;
+    const auto& columns = line->GetColumns();
+    const auto column = std::find_if(columns.begin(), columns.end(),
+                                     [typed](const auto& c) { return c.obj == typed; });
+    if (column == columns.end()) return true;
+    if (m_Grid.m_pServerDocument)
+        m_Grid.m_pServerDocument->GetMessages()->Add(
+            column->name + ": " + kSaveAddedLineTyped +
+                std::to_string(static_cast<int>(line->Line)) +
+                (line->Item.IsEmpty() ? std::string() : " (" + line->Item.GetString() + ")"),
+            CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
 void SalesDeposits::DeleteDepositLines() {
     erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
     if (!lines) return;
+    TakeBackDepositLines();
+    // While deposits are written every line of the deposit item is the deposit's: one a
+    // document saved before the lines were marked still has the print line it came with.
     for (int i = lines->GetUpperBound(); i >= 0; --i) {
         const erp::TSaleDocDetail* line = lines->GetDetail(i);
         if (!line || !IsDepositLine(*line)) continue;
         lines->DeleteRecord(i);
-        // The blank description line written with it goes too: a document without deposit
-        // is as one that never had it.
         if (const erp::TSaleDocDetail* before = i > 0 ? lines->GetDetail(i - 1) : nullptr;
             before && hubparts::IsDepositPrintLine(*before))
             lines->DeleteRecord(--i);
         document->UpdateDataView();
     }
+}
+
+void SalesDeposits::TakeBackOtherItemsLines() {
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    bool kept = false;
+    for (int i = lines->GetUpperBound(); i >= 0; --i) {
+        const erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || !IsAddedLineOf(*line, TSaleDocDetailAddOn::kDepositLine)) continue;
+        if (IsDepositLine(*line))
+            kept = true;
+        else
+            lines->DeleteRecord(i);
+    }
+    if (!kept) TakeBackDepositLines();
 }
 
 bool SalesDeposits::AreDepositLinesLast() const {
@@ -85,9 +136,9 @@ bool SalesDeposits::AreDepositLinesLast() const {
     for (int i = 0; lines && i < lines->GetSize(); ++i) {
         const erp::TSaleDocDetail* line = lines->GetDetail(i);
         if (!line) continue;
-        if (IsDepositLine(*line))
+        if (IsDepositLine(*line) || IsAddedDepositLine(*line))
             deposit = true;
-        else if (deposit && !hubparts::IsDepositPrintLine(*line))
+        else if (deposit)
             return false;
     }
     return true;
@@ -103,6 +154,7 @@ void SalesDeposits::RewriteDepositLine(erp::TSaleDocDetail& line, double amount)
     line.TaxableAmount = amount;
     line.TotalAmount = amount;
     line.DiscountFormula.Clear();
+    MarkAdded(line, TSaleDocDetailAddOn::kDepositLine);
     document->CalculateValues(&line);
     document->CalculateTotalAmount();
     document->UpdateLineCalculations(&line);
@@ -115,6 +167,7 @@ bool SalesDeposits::AppendDepositLines(double amount) {
     erp::TSaleDocDetail* companion = document->AddaLine();
     if (!companion) return false;
     hubparts::MakeDepositPrintLine(*companion, params.PrintDepositLine);
+    MarkAdded(*companion, TSaleDocDetailAddOn::kDepositPrintLine);
     erp::TSaleDocDetail* line = document->AddaLine();
     if (!line) return false;
     hubparts::MakeDepositLine(*line, params.DepositItem, m_Grid.m_pServerDocument);
@@ -144,6 +197,7 @@ bool SalesDeposits::AggiungiCauzioni() {
     }
     erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
     lines->Reload(false);
+    TakeBackOtherItemsLines();
     bool changed = false;
     for (int i = 0; i < lines->GetSize(); ++i)
         if (const erp::TSaleDocDetail* line = lines->GetDetail(i); line && IsDepositLine(*line))
@@ -158,6 +212,11 @@ bool SalesDeposits::AggiungiCauzioni() {
     bool rewritten = false;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (line && IsAddedLineOf(*line, TSaleDocDetailAddOn::kDepositPrintLine)) {
+            // The print line the deposit line came with prints as it does.
+            line->NoPrint = params.PrintDepositLine;
+            line->SetStorable(true);
+        }
         if (!line || !IsDepositLine(*line)) continue;
         RewriteDepositLine(*line, amount);
         rewritten = true;
@@ -239,15 +298,10 @@ bool SalesDeposits::TakeBackDepositLines() {
     erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
     if (!lines) return false;
     bool taken = false;
-    for (int i = lines->GetUpperBound(); i > 0; --i) {
+    for (int i = lines->GetUpperBound(); i >= 0; --i) {
         const erp::TSaleDocDetail* line = lines->GetDetail(i);
-        const erp::TSaleDocDetail* before = lines->GetDetail(i - 1);
-        if (!line || !before || !IsDepositLine(*line) ||
-            line->LineType.GetValue() != erp::enums::SaleLineService ||
-            !hubparts::IsDepositPrintLine(*before))
-            continue;
+        if (!line || !IsAddedDepositLine(*line)) continue;
         lines->DeleteRecord(i);
-        lines->DeleteRecord(--i);
         taken = true;
     }
     if (!taken) return false;

@@ -193,10 +193,10 @@ bool SalesGridSave::OnBeforeOkTransaction() {
             m_Grid.m_Deposits.TakeBackStamp();
         m_Grid.m_Deposits.UpdatePaymentSchedule();
     } else {
-        // Deposits or their stamp duty switched off since: what the last save added goes.
+        // Deposits or their stamp duty switched off since: what the last save added goes, by
+        // its mark, whatever the parameters say now.
         const bool stamp = m_Grid.m_Deposits.TakeBackStamp();
-        const bool deposit =
-            m_Grid.m_Deposits.IsDepositDocument() && m_Grid.m_Deposits.TakeBackDepositLines();
+        const bool deposit = m_Grid.m_Deposits.TakeBackDepositLines();
         if (stamp || deposit) m_Grid.m_Deposits.UpdatePaymentSchedule();
     }
     m_Grid.ControlloSpeseIncasso();

@@ -459,9 +459,9 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
 }
 
 // A company built by entering its documents afresh has plants only where goods went or a person
-// put something: the run's sign alone keeps none.
+// put something: the run's sign alone keeps none. The sign is known by its mark, never by its
+// text: notes a person typed that read like it are the person's.
 bool BDRicostruzioneRizezudu::TogliImpiantiVuoti() {
-    const std::string firma = _TB("Ultimo movimento: ");
     lendtables::TBranchPlants testa;
     SqlTable table(&testa, GetUpdatableSqlSession());
     table.Open(true);
@@ -471,7 +471,7 @@ bool BDRicostruzioneRizezudu::TogliImpiantiVuoti() {
     table.Query();
     for (; !table.IsEOF(); table.MoveNext()) {
         if (Fermato()) return false;
-        if (testa.Notes.GetString().rfind(firma, 0) != 0) continue;
+        if (!testa.NotesSigned || !testa.IsProgramsOwn()) continue;
         if (!IsImpiantoVuoto(testa.CustomerBranch)) continue;
         table.Delete();
         ++m_nRicostruiti;
@@ -579,8 +579,11 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
     if (entrata.Reason == m_InventoryReason) azione = DataEnum(lendtables::kFreeLoanInventory);
     impianti.SetAzioneRizezudu(azione);
     lendtables::TBranchPlants* testa = impianti.GetHeader();
-    if (!entrata.DocNo.IsEmpty())
+    // The run signs the notes with the last movement, unless they are a person's: those stay.
+    if (!entrata.DocNo.IsEmpty() && testa->IsProgramsOwn()) {
         testa->Notes = _TB("Ultimo movimento: ") + entrata.DocNo.GetString();
+        testa->NotesSigned = true;
+    }
 
     const auto righe = m_Righe.find(entrata.EntryId);
     if (righe == m_Righe.end()) return true;

@@ -17,6 +17,7 @@ void TBranchPlants::BindRecord() {
     BindDataObj(i++, "Customer", Customer);
     BindDataObj(i++, "Branch", Branch);
     BindDataObj(i++, "Notes", Notes);
+    BindDataObj(i++, "NotesSigned", NotesSigned);
     EndBindData(i);
 }
 

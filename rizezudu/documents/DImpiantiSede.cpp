@@ -141,6 +141,7 @@ bool DImpiantiSede::OnPrepareAuxData() {
 
 // Numbers are read inside the save's transaction, so two saves never give the same one.
 bool DImpiantiSede::OnOkTransaction() {
+    KeepPersonsNotes();
     DBTBranchInterventions* interventi = GetInterventi();
     if (GetFormMode() == EDIT) {
         std::vector<const SqlRecord*> read, saved;
@@ -160,6 +161,19 @@ bool DImpiantiSede::OnOkTransaction() {
         row->InterventionId = running;
     }
     return true;
+}
+
+// Notes a person typed on the header are the person's, whatever they read: the mark of the
+// rebuild's sign goes with the save that stores them. The rebuild and the loan hooks run this
+// window without a person and leave the mark as they set it.
+void DImpiantiSede::KeepPersonsNotes() {
+    TBranchPlants* header = GetHeader();
+    if (IsInUnattendedMode() || !header) return;
+    const DBTBranchPlants* master = GetDBTBranchPlants();
+    const auto* read =
+        master ? dynamic_cast<const TBranchPlants*>(master->GetOldRecord()) : nullptr;
+    if (GetFormMode() == NEW || !read || !read->Notes.IsEqual(header->Notes))
+        header->NotesSigned = false;
 }
 
 DataLng DImpiantiSede::RitornaNextId() {

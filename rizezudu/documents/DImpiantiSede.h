@@ -109,6 +109,8 @@ protected:
     bool OnOkTransaction() override;
 
 private:
+    // A person's notes on the header are no sign of the program's, whatever they read.
+    void KeepPersonsNotes();
     void NavigateBranches(RecordStep step);
     void PostToFrame(UINT command);
     void ShowFerieMessage();

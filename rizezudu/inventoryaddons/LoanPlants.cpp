@@ -604,7 +604,7 @@ void DropEmptyPlants(CAbstractFormDoc* caller, const DataStr& customerBranch) {
     table.SelectAll();
     table.AddFilterKey(header.CustomerBranch, "P1", customerBranch);
     table.Query();
-    if (!table.IsEOF() && header.Notes.IsEmpty()) table.Delete();
+    if (!table.IsEOF() && header.IsProgramsOwn()) table.Delete();
 }
 
 void ForgetGoneEntry(CAbstractFormDoc* caller, const DataLng& entryId) {

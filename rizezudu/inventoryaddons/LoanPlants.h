@@ -152,9 +152,10 @@ TB_EXPORT std::vector<std::string> OtherBranchesOf(CAbstractFormDoc* caller,
                                                    const DataLng& entryId);
 
 // The plants of the branch go once they hold nothing: no goods, interventions, products,
-// closing periods or notes. The loan postings made them, and a removal that leaves them empty
-// takes them back, so that they keep no customer from being deleted. Writes join the caller's
-// open transaction.
+// closing periods, nor notes but the sign the movements' rebuild wrote (TBranchPlants::
+// NotesSigned). The loan postings or the rebuild made them, and a removal or a move that leaves
+// them empty takes them back, so that they keep no customer from being deleted; notes a person
+// typed keep them. Writes join the caller's open transaction.
 TB_EXPORT void DropEmptyPlants(CAbstractFormDoc* caller, const DataStr& customerBranch);
 
 // A new entry takes the id of an entry deleted while its loan rows were kept (the host gives

@@ -7,6 +7,7 @@
 
 #include "EditRoads.h"
 #include "RoadCompanies.h"
+#include "qvserver/salesaddons/SaveAddedReads.h"
 #include "vodezazeduvaz/purchasesaddons/SaveAddedReads.h"
 
 // Named apart from the file-local names of the other road tests built into the same unit.
@@ -1661,6 +1662,47 @@ const std::vector<Switch>& InlandDutySwitches() {
     return switches;
 }
 
+Command CustomerOf(const std::string& customer, const std::string& fields) {
+    return {"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=" + customer,
+            "{\"header\": {" + fields + "}}"};
+}
+
+// The sales side's deposit lines, on the invoices of the company Deposits(): a line's offset
+// account is stored on it.
+const std::vector<Switch>& SalesDepositSwitches() {
+    static const std::vector<Switch> switches = {
+        {{"QV_SaleDefault", "AutomaticDeposit"},
+         {},
+         {SalesParameters(R"("QV_SaleDefault_AutomaticDeposit": false)")}},
+        {{"QV_SaleDefault", "DisableDeposit"},
+         {},
+         {SalesParameters(R"("QV_SaleDefault_DisableDeposit": true)")}},
+        {{"QV_SaleDefault", "DepositItem"},
+         {},
+         {{"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CAUZ2",
+             "ERP_Item_Description": "Cauzioni 2", "ERP_Item_BaseUoM": "NR"}})"},
+          SalesParameters(R"("QV_SaleDefault_DepositItem": "CAUZ2")")}},
+        {{"QV_SaleDefault", "PrintDepositLine"},
+         {},
+         {SalesParameters(R"("QV_SaleDefault_PrintDepositLine": true)")}},
+        {{"QV_SaleDefault", "DepositStatistics"},
+         {},
+         {SalesParameters(R"("QV_SaleDefault_DepositStatistics": true)")}},
+        {{"QV_CustomerInfo", "DepositOffset"},
+         {BalanceAccount("4010"), BalanceAccount("4020"),
+          CustomerOf("BAR01", R"("QV_CustomerInfo_DepositOffset": "4010")")},
+         {CustomerOf("BAR01", R"("QV_CustomerInfo_DepositOffset": "4020")")}},
+        {{"QV_CustomerInfo", "DisableDeposit"},
+         {},
+         {CustomerOf("BAR01", R"("QV_CustomerInfo_DisableDeposit": true)")}},
+        {{"ERP_Item", "SaleOffset"},
+         {BalanceAccount("4010"), BalanceAccount("4020"),
+          ItemOf("CAUZIONE", R"("ERP_Item_SaleOffset": "4010")")},
+         {ItemOf("CAUZIONE", R"("ERP_Item_SaleOffset": "4020")")}},
+    };
+    return switches;
+}
+
 std::string SwitchName(const char* what, const Read& read) {
     return std::string(what) + "_" + read.table + "_" + read.column;
 }
@@ -1678,6 +1720,17 @@ std::vector<Change> ParameterSwitches() {
                                  .edit = R"({"lines": [{"row": 1, "NoOfPacks": 5}]})",
                                  .b = Purchase("BIRRIFICIO", kCases5, kAcqLog + s.header),
                                  .allowed = kCostsOfTheLatestSave,
+                                 .between = s.between});
+    for (const Switch& s : SalesDepositSwitches())
+        changes.push_back(Change{.name = SwitchName("SalesDeposit", s.read),
+                                 .company = &Deposits(),
+                                 .before = s.before,
+                                 .enter = Doc(kInvoices),
+                                 .document = kInvoices,
+                                 .key = "SaleDocId",
+                                 .a = SaleDoc("BAR01", "", kBeer2),
+                                 .edit = R"({"lines": [{"row": 1, "Packs": 5}]})",
+                                 .b = SaleDoc("BAR01", "", kBeer5),
                                  .between = s.between});
     for (const Switch& s : InlandDutySwitches())
         changes.push_back(Change{.name = SwitchName("InlandDuty", s.read),
@@ -1711,6 +1764,8 @@ TEST(ParameterSwitchList, EveryDeclaredReadIsWalked) {
         EXPECT_TRUE(IsWalked(DepositSwitches(), read)) << read.table << "." << read.column;
     for (const Read& read : cratespurchaseshooks::save_added::kInlandDutyReads)
         EXPECT_TRUE(IsWalked(InlandDutySwitches(), read)) << read.table << "." << read.column;
+    for (const auto& [table, column] : hubsaleshooks::save_added::kDepositReads)
+        EXPECT_TRUE(IsWalked(SalesDepositSwitches(), {table, column})) << table << "." << column;
 }
 
 class ParameterSwitchTest : public EditRoads, public ::testing::WithParamInterface<Change> {

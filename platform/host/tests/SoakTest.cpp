@@ -42,6 +42,8 @@
 #include <variant>
 #include <vector>
 
+#include <unistd.h>
+
 #include "EditRoads.h"
 #include "PreparedCompany.h"
 #include "RoadCompanies.h"
@@ -1014,6 +1016,61 @@ struct Outcome {
     std::vector<DoneAct> acts;
 };
 
+// --- The sequence a person runs -------------------------------------------------------------
+
+// A text a shell writes to `file` as it stands: a here-document whose end mark the text
+// does not hold.
+std::string HereDocument(const std::string& file, const std::string& text) {
+    std::string mark = "CALICORE_END";
+    while (text.find(mark) != std::string::npos) mark += "_";
+    return "cat > '" + file + "' <<'" + mark + "'\n" + text + "\n" + mark + "\n";
+}
+
+// The test's folder, where a command names it, is the person's own.
+std::string Here(std::string text) {
+    const std::string mark = "{folder}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+        text.replace(at, mark.size(), ".");
+    return text;
+}
+
+// `command` as a person pastes it into a shell, in a folder of their own holding the
+// company "company.db": the files it reads written there first (its description, a message
+// the test wrote beside the company in `folder`), then the program, killed at `kill` when not 0.
+std::string Shown(const Command& command, const fs::path& folder, int kill = 0) {
+    if (command.args.rfind("write ", 0) == 0)
+        return HereDocument(command.args.substr(6), Here(command.json));
+    if (command.args == "sqlite3")
+        return "sqlite3 company.db <<'CALICORE_END'\n" + command.json + "\nCALICORE_END";
+    std::string shown;
+    std::string args = command.args;
+    const std::string mark = "{folder}/";
+    for (size_t at = args.find(mark); at != std::string::npos; at = args.find(mark, at)) {
+        const size_t end = args.find_first_of("' ", at + mark.size());
+        const std::string name = args.substr(at + mark.size(), end - at - mark.size());
+        std::ifstream written(folder / name);
+        if (written) {
+            std::stringstream text;
+            text << written.rdbuf();
+            shown += HereDocument(name, text.str());
+        }
+        args.replace(at, mark.size(), "");
+    }
+    args = Here(args);
+    if (!command.json.empty()) shown += HereDocument("step.json", Here(command.json));
+    if (kill) shown += "CALICORE_TEST_KILL=commit:" + std::to_string(kill) + " ";
+    shown += "calicore " + args + " --db company.db --date 2026-03-10";
+    if (!command.json.empty()) shown += " --json step.json";
+    return shown;
+}
+
+// The program on the path and a folder of the person's own (`where`: a shell word).
+std::string ShownPlace(const std::string& where = "\"$(mktemp -d)\"") {
+    const fs::path program =
+        fs::weakly_canonical(fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin");
+    return "export PATH='" + program.string() + "':\"$PATH\"\ncd " + where + "\n";
+}
+
 class SoakTest : public edit_roads::EditRoads {
 protected:
     void SetUp() override {
@@ -1039,7 +1096,8 @@ protected:
              {"QV_InlandDutyPayment", "ProposedDischargeNo", "a discharge's number"},
              // Texts that quote a document's number.
              {"QV_FreeLoanMoviments", "EntryNotes", "quotes an entry's number"},
-             {"QV_BranchPlants", "Notes", "quotes an entry's number"}});
+             {"QV_BranchPlants", "Notes", "quotes an entry's number"},
+             {"QV_BranchPlants", "NotesSigned", "marks the notes that quote an entry's number"}});
         return change;
     }
 
@@ -1095,15 +1153,20 @@ protected:
         return std::to_string(std::get<long long>(rows[0][0]));
     }
 
+    // What makes the soaked company, as a person runs it: the demo and the masters of Soaked(),
+    // and the command that follows them.
+    std::string ShownCompany() const {
+        std::string shown = ShownPlace() + Shown({"demo --seed", ""}, folder) + "\n";
+        for (const Command& master : Soaked().masters) shown += Shown(master, folder) + "\n";
+        return shown + Shown({"init", ""}, folder) + "\n";
+    }
+
     // Runs `command` with the kill of `op`, then the next command when it was killed; whether
     // it took effect (a kill at the first commit stops all of it; a later one leaves the record
     // stored and the work it owes to the next command), or the failure.
     bool Ran(const fs::path& db, const Op& op, const Command& command, Outcome& outcome) const {
-        std::string shown = "calicore " + command.args + " --db company.db --date 2026-03-10";
-        if (!command.json.empty()) shown += " --json <(echo '" + command.json + "')";
-        if (op.kill) shown = "CALICORE_TEST_KILL=commit:" + std::to_string(op.kill) + " " + shown;
         outcome.commands.push_back("# " + std::to_string(op.number) + " " + ActName(op.act) + "\n" +
-                                   shown);
+                                   Shown(command, folder, op.kill));
         ProgramRun run;
         {
             std::optional<TestKillSetting> kill;
@@ -1113,7 +1176,7 @@ protected:
         const std::string label = Label(op) + ": ";
         if (op.kill && TestKillSetting::Killed(run.exitCode)) {
             ++outcome.tally[label + "killed at commit " + std::to_string(op.kill)];
-            outcome.commands.push_back("calicore init --db company.db");
+            outcome.commands.push_back(Shown({"init", ""}, folder));
             const ProgramRun next = Next(db);
             if (next.exitCode != 0)
                 outcome.failure = "the command after a kill failed:\n" + next.output;
@@ -1207,6 +1270,7 @@ protected:
                     header.value(op.field, std::string()) != op.value)
                     for (const Field& branch : m_Fields[op.kind])
                         if (branch.role == Role::Branch) header.erase(branch.name);
+            FollowDate(header, op.field, op.value);
             header[op.field] = op.value;
             edit = {{"header", {{op.field, op.value}}}};
         } else if (op.act == Act::AddLine) {
@@ -1229,6 +1293,21 @@ protected:
         stored.lines = lines;
         stored.saved = op.number;
         CarriersFollow(outcome, op.target, op.number);
+    }
+
+    // A purchase document's posting date follows its document date while the two are equal
+    // (DPurchaseDoc::DoDocumentDateChanged): a document date changed on an edit takes along a
+    // posting date typed equal to it, where entering the document afresh types both as they
+    // end. A date the header does not give is the application date the commands run on.
+    static void FollowDate(Json& header, const std::string& field, const std::string& value) {
+        static const std::map<std::string, std::string> follows = {
+            {"ERP_PurchaseDoc_DocumentDate", "ERP_PurchaseDoc_PostingDate"}};
+        const auto follower = follows.find(field);
+        if (follower == follows.end() || !header.contains(follower->second)) return;
+        const std::string was = header.value(field, std::string("2026-03-10"));
+        if (header[follower->second].is_string() &&
+            header[follower->second].get<std::string>() == was)
+            header[follower->second] = value;
     }
 
     // --- Persons' acts ------------------------------------------------------------------------
@@ -1717,8 +1796,8 @@ protected:
         for (const std::string& command : commands) shown += command + "\n";
         ADD_FAILURE() << failure << "\nthe shortest sequence that still fails (" << shortest.size()
                       << " operations) fails so:\n"
-                      << shrunk << "\nafter calicore demo --seed and the masters of Soaked():\n"
-                      << shown;
+                      << shrunk << "\nrun so, pasted into a shell (bash):\n"
+                      << ShownCompany() << shown;
     }
 
     std::vector<std::vector<Field>> m_Fields;
@@ -1744,6 +1823,37 @@ TEST(SoakReaches, EveryDeclaredActHasAWay) {
                 << row.table << "." << column << " may be typed: the soak types it";
         }
     }
+}
+
+// The sequence a failing seed prints runs as it stands, pasted into a shell: a description
+// holding a quote, a command killed at its commit and the one that follows it.
+TEST(SoakPrinted, ASequenceRunsPastedIntoAShell) {
+    const fs::path folder =
+        fs::temp_directory_path() /
+        ("soak-printed-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         std::to_string(getpid()));
+    const fs::path pasted = folder / "pasted";
+    fs::create_directories(pasted);
+    const Command item{kItems, R"({"header": {"ERP_Item_Item": "ETNA",
+        "ERP_Item_Description": "Acqua dell'Etna", "ERP_Item_BaseUoM": "NR"}})"};
+    const fs::path script = folder / "pasted.sh";
+    std::ofstream(script) << ShownPlace("'" + pasted.string() + "'")
+                          << Shown({"demo --seed", ""}, folder) << "\n"
+                          << Shown(item, folder, 1) << " || true\n"
+                          << Shown({"init", ""}, folder) << "\n"
+                          << Shown(item, folder) << "\n";
+    const int ran = std::system(("bash -e '" + script.string() + "' > /dev/null 2>&1").c_str());
+    std::stringstream shown;
+    shown << std::ifstream(script).rdbuf();
+    std::vector<std::vector<DbValue>> stored;
+    {
+        SqlConnection company;
+        company.Open((pasted / "company.db").string(), false);
+        stored = company.Query("SELECT Description FROM ERP_Item WHERE Item = 'ETNA'");
+    }
+    fs::remove_all(folder);
+    ASSERT_EQ(ran, 0) << shown.str();
+    EXPECT_EQ(stored, (std::vector<std::vector<DbValue>>{{"Acqua dell'Etna"}})) << shown.str();
 }
 
 TEST_F(SoakTest, FixedSeed) {

@@ -34,7 +34,7 @@ TEST_F(HostExtraColumnsTest, EachHostRecordCarriesItsSetWithColumnsInBindOrder) 
     const SetCase cases[] = {
         {RUNTIME_CLASS(erp::TSaleDocDetail),
          "AbsProfit PercProfit Pallet* PalletNo Incidence IsPalletAuto IsPacksAuto NetGoods "
-         "InlandDuty MarkState SalePrice Transport Conai InternalSSCC SuppSSCC"},
+         "InlandDuty MarkState SalePrice Transport Conai InternalSSCC SuppSSCC SaveAdded"},
         {RUNTIME_CLASS(erp::TSaleOrdDetails),
          "AbsProfit PercProfit Pallet* PalletNo IsPalletAuto IsPacksAuto NetGoods InlandDuty "
          "MarkState SalePrice Transport Conai"},

@@ -474,6 +474,129 @@ TEST_F(SalesEmptiesRoadScenarioTest,
     EXPECT_EQ(of(1), of(2));
 }
 
+// What a save adds is marked on the lines in the save's transaction and the next save takes
+// back exactly those lines, whatever the parameters are by then: a deposit line typed by hand
+// right after an empty description line typed by hand stays, while automatic deposits are
+// switched off and while the deposit item is another. Each edit, killed at any commit, leaves
+// the invoice as it was or as entering it afresh under the parameters of then.
+TEST_F(SalesEmptiesRoadScenarioTest, TheSaveTakesBackItsOwnDepositLinesAndLeavesTheTypedOnes) {
+    for (const char* item : {"CAUZ", "CAUZ2"}) {
+        ASSERT_NO_FATAL_FAILURE(
+            Step("doc ERP.Items.Documents.Items",
+                 std::string(R"({"header": {"ERP_Item_Item": ")") + item +
+                     R"(", "ERP_Item_Description": "Cauzioni", "ERP_Item_BaseUoM": "NR"}})"));
+    }
+    const auto deposits = [this](const char* on, const char* item) {
+        ASSERT_NO_FATAL_FAILURE(
+            Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+                 std::string(R"({"header": {"QV_SaleDefault_AutomaticDeposit": )") + on +
+                     R"(, "QV_SaleDefault_DepositItem": ")" + item +
+                     R"(", "QV_SaleDefault_DisableMsgDeposit": true}})"));
+    };
+    // The lines, the save's marks, the totals and the schedule of an invoice.
+    const auto of = [this](long long invoice) {
+        const std::string id = std::to_string(invoice);
+        StoredRows rows = Query(
+            "SELECT Line, LineType, Item, Description, Qty, TotalAmount, SaveAdded FROM "
+            "ERP_SaleDocDetail WHERE SaleDocId = " +
+            id + " ORDER BY Line");
+        for (auto& row : Query("SELECT GoodsAmount, PayableAmount FROM ERP_SaleDocSummary WHERE "
+                               "SaleDocId = " +
+                               id))
+            rows.push_back(row);
+        for (auto& row : Query("SELECT Amount FROM ERP_SaleDocPymtSched WHERE SaleDocId = " + id))
+            rows.push_back(row);
+        return rows;
+    };
+    const auto last = [this] { return Number("SELECT MAX(SaleDocId) FROM ERP_SaleDoc"); };
+    constexpr const char* kTyped =
+        R"({"LineType": 3538948}, {"Item": "CAUZ", "LineType": 3538946, "Qty": 1,
+            "UnitValue": 6})";
+    const auto invoice = [](int packs, bool typed) {
+        return std::string(R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}, "lines": [
+                           {"Item": "BIRRA66", "Packs": )") +
+               std::to_string(packs) + "}" + (typed ? std::string(", ") + kTyped : "") + "]}";
+    };
+    const struct {
+        const char* name;
+        const char* on;
+        const char* item;
+    } switches[] = {{"deposits switched off", "false", "CAUZ"},
+                    {"another deposit item", "true", "CAUZ2"}};
+    for (const auto& to : switches) {
+        SCOPED_TRACE(to.name);
+        // What entering the invoice afresh under the switched parameters gives.
+        ASSERT_NO_FATAL_FAILURE(deposits(to.on, to.item));
+        ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices, invoice(3, true)));
+        const StoredRows fresh = of(last());
+        EXPECT_EQ(Query("SELECT LineType, Item FROM ERP_SaleDocDetail WHERE SaleDocId = " +
+                        std::to_string(last()) + " AND Line IN (2, 3) AND SaveAdded = 0"),
+                  (StoredRows{{3538948LL, ""}, {3538946LL, "CAUZ"}}))
+            << "the lines typed by hand stay where they were typed";
+        for (const char* kill : {"commit:1", "commit:2", "commit:3"}) {
+            SCOPED_TRACE(kill);
+            ASSERT_NO_FATAL_FAILURE(deposits("true", "CAUZ"));
+            ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices, invoice(2, false)));
+            const long long id = last();
+            const StoredRows saved = of(id);
+            ASSERT_EQ(Number("SELECT COUNT(*) FROM ERP_SaleDocDetail WHERE SaleDocId = " +
+                             std::to_string(id) + " AND SaveAdded <> 0"),
+                      2)
+                << "the save's print and deposit lines, marked";
+            ASSERT_NO_FATAL_FAILURE(deposits(to.on, to.item));
+            const std::string edit =
+                std::string("doc ") + kInvoices + " --key SaleDocId=" + std::to_string(id);
+            const std::string typed =
+                std::string(R"({"lines": [{"row": 1, "Packs": 3}, )") + kTyped + "]}";
+            setenv("CALICORE_TEST_KILL", kill, 1);
+            With(edit, typed);
+            unsetenv("CALICORE_TEST_KILL");
+            const ProgramRun next = On("init");
+            ASSERT_EQ(next.exitCode, 0) << next.output;
+            const StoredRows now = of(id);
+            EXPECT_TRUE(now == saved || now == fresh) << "neither as saved nor as entered afresh";
+            if (now == saved) {
+                ASSERT_NO_FATAL_FAILURE(Step(edit, typed));
+            }
+            EXPECT_EQ(of(id), fresh);
+            // Saved again with nothing changed, the typed lines still stay.
+            ASSERT_NO_FATAL_FAILURE(Step(edit, R"({"header": {}})"));
+            EXPECT_EQ(of(id), fresh);
+        }
+    }
+}
+
+// The lines a save adds take their values again at every save, or go: a value a person types
+// on one could not stay, so it is refused naming the line, and the invoice stays as it was.
+TEST_F(SalesEmptiesRoadScenarioTest, AValueTypedOnALineTheSaveAddedIsRefusedNamingIt) {
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items",
+                                 R"({"header": {"ERP_Item_Item": "CAUZ", "ERP_Item_Description":
+                                     "Cauzioni", "ERP_Item_BaseUoM": "NR"}})"));
+    ASSERT_NO_FATAL_FAILURE(
+        Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+             R"({"header": {"QV_SaleDefault_AutomaticDeposit": true,
+                            "QV_SaleDefault_DepositItem": "CAUZ",
+                            "QV_SaleDefault_DisableMsgDeposit": true}})"));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices,
+                                 R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+                                     "lines": [{"Item": "BIRRA66", "Packs": 2}]})"));
+    const StoredRows before = Query("SELECT * FROM ERP_SaleDocDetail ORDER BY Line");
+    const struct {
+        const char* line;
+        const char* typed;
+        const char* named;
+    } cases[] = {{"deposit line", R"({"row": 3, "UnitValue": 20})", "riga 3 (CAUZ)"},
+                 {"print line", R"({"row": 2, "Description": "a mano"})", "riga 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ProgramRun run = With(std::string("doc ") + kInvoices + " --key SaleDocId=1",
+                                    std::string(R"({"lines": [)") + c.typed + "]}");
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.named));
+        EXPECT_EQ(Query("SELECT * FROM ERP_SaleDocDetail ORDER BY Line"), before);
+    }
+}
+
 // A document of the return-on-sale reason (RESC) takes its second inventory reason from the
 // sales defaults of the user it is entered for (--user): each user his own; a user without
 // defaults, or a document of another reason, keeps what was typed.

@@ -291,9 +291,10 @@ TEST_F(LoanRebuildProgramTest, ContractsAreMadeAgainAndKeepTheirReturns) {
 
 // A run signs the plants of every loan entry's branch, but keeps none that holds nothing: an
 // entry that moves no lent good leaves none, and the plants a run signed for a delivery to
-// branch 02 go at the next run once the delivery moved to the customer without branch, as a
-// company that entered the moved delivery afresh has none, unless a person put something of
-// their own there.
+// branch 02 go once the delivery moved to the customer without branch (with the move itself,
+// no run needed), as a company that entered the moved delivery afresh has none, unless a person
+// put something of their own there: notes typed in the plants window stay, even notes that read
+// like the run's sign, and the next run writes no sign over them.
 TEST_F(LoanRebuildProgramTest, PlantsSignedAtABranchThatHoldsNothingGoUnlessAPersonActedThere) {
     const std::string plants =
         "Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=C00102";
@@ -301,16 +302,24 @@ TEST_F(LoanRebuildProgramTest, PlantsSignedAtABranchThatHoldsNothingGoUnlessAPer
         const char* name;
         std::string acted;
         Rows left;
+        // Left by the move, before the next run.
+        Rows moved;
     };
     const std::vector<Case> cases = {
-        {"nobody acted", "", {{"C001", "Ultimo movimento: M1"}}},
+        {"nobody acted", "", {{"C001", "Ultimo movimento: M1"}}, {{"C001", ""}}},
         {"notes typed",
          R"({"header": {"QV_BranchPlants_Notes": "bancone"}})",
-         {{"C001", "Ultimo movimento: M1"}, {"C00102", "bancone"}}},
+         {{"C001", "Ultimo movimento: M1"}, {"C00102", "bancone"}},
+         {{"C001", ""}, {"C00102", "bancone"}}},
+        {"notes typed like the sign",
+         R"({"header": {"QV_BranchPlants_Notes": "Ultimo movimento: M7"}})",
+         {{"C001", "Ultimo movimento: M1"}, {"C00102", "Ultimo movimento: M7"}},
+         {{"C001", ""}, {"C00102", "Ultimo movimento: M7"}}},
         {"closing period",
          R"({"grid": "SediRizezudu", "lines": [{"DaGiorno": "2026-04-01",
              "AGiorno": "2026-04-30"}]})",
-         {{"C001", "Ultimo movimento: M1"}, {"C00102", "Ultimo movimento: M1"}}},
+         {{"C001", "Ultimo movimento: M1"}, {"C00102", "Ultimo movimento: M1"}},
+         {{"C001", ""}, {"C00102", "Ultimo movimento: M1"}}},
     };
     ASSERT_NO_FATAL_FAILURE(Masters());
     const fs::path empty = folder / "empty.db";
@@ -343,6 +352,9 @@ TEST_F(LoanRebuildProgramTest, PlantsSignedAtABranchThatHoldsNothingGoUnlessAPer
         run = WithJson("doc", "ERP.Inventory.Documents.InventoryEntries --key EntryId=1",
                        R"({"header": {"QV_FreeLoanMovBranch_MovimenBranch": ""}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Query("SELECT CustomerBranch, Notes FROM QV_BranchPlants ORDER BY "
+                        "CustomerBranch"),
+                  c.moved);
         run = Run(R"({"header": {"Movements": true}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(Query("SELECT CustomerBranch, Notes FROM QV_BranchPlants ORDER BY "

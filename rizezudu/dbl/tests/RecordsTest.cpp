@@ -71,7 +71,8 @@ TEST(LendRecords, BindTheirColumnsInTableOrderWithTheirMarks) {
          "ReturnDate IsDisabled Notes TotContract Doc_Id DocNo DocDate"},
         {RUNTIME_CLASS(TContractDetail), "QV_ContractDetail",
          "Contract_Id Line Item Description UoM Qty IdNumber UnitValue LineAmount ReturnDate"},
-        {RUNTIME_CLASS(TBranchPlants), "QV_BranchPlants", "CustomerBranch Customer^ Branch^ Notes"},
+        {RUNTIME_CLASS(TBranchPlants), "QV_BranchPlants",
+         "CustomerBranch Customer^ Branch^ Notes NotesSigned"},
         {RUNTIME_CLASS(TFreeLoanMoviments), "QV_FreeLoanMoviments",
          "CustomerBranch Customer^ Branch^ Line FreeLoanAction IsRendered Item^ Description "
          "IdNumber Qty PlantDate FiscalYear Notes EntryId InvEntryLine EntryNotes SellId "
