@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "erp/items/ConversionsUoM.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
@@ -561,9 +562,8 @@ double EmptiesLookups::BaseFactor(const DataStr& item, const DataStr& uom) {
     DataStr base;
     if (FindBaseUoM(item, base) && uom == base) return 1.0;
     const UnitQuantities* unit = FindUnitQuantities(item, uom);
-    if (!unit || std::fabs(unit->baseUoMQty.GetValue()) < DataQty::Epsilon) return 0.0;
-    const double per = unit->comparableQty.GetValue();
-    return unit->baseUoMQty.GetValue() / (std::fabs(per) < DataQty::Epsilon ? 1.0 : per);
+    if (!unit) return 0.0;
+    return erp::ConversionsUoM::BaseFactorOf(unit->comparableQty, unit->baseUoMQty).value_or(0.0);
 }
 
 }  // namespace hubparts

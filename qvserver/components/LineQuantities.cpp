@@ -2,10 +2,10 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "erp/core/HostEnums.h"
 #include "erp/items/ConversionsUoM.h"
-#include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/items/TRItemsGoodsData.h"
 #include "qvserver/components/EmptiesLookups.h"
@@ -63,51 +63,26 @@ double LineQuantities::PacksToUoMFactor(const DataStr& item, const DataStr& from
                                         const DataStr& toUoM) {
     if (item.IsEmpty() || fromUoM.IsEmpty() || toUoM.IsEmpty() || fromUoM == toUoM) return 1.0;
     if (m_pLookups) return PacksToUoMFactor(*m_pLookups, item, fromUoM, toUoM);
-    erp::TRItems items(m_pDocument);
-    if (items.FindRecord(item) != TableReader::FOUND) return 1.0;
-    const DataStr baseUoM = items.GetRecord()->BaseUoM;
-    if (baseUoM.IsEmpty()) return 1.0;
-
-    double factor = 1.0;
-    erp::TRItemsComparableUoM units(m_pDocument);
-    if (!(fromUoM == baseUoM) && units.FindRecord(item, fromUoM) == TableReader::FOUND) {
-        const erp::TItemsComparableUoM* from = units.GetRecord();
-        if (IsSet(from->BaseUoMQty)) {
-            factor = from->BaseUoMQty;
-            if (IsSet(from->PacksQty)) factor /= from->PacksQty;
-            if (IsSet(from->ComparableQty)) factor /= from->ComparableQty;
-        }
-    }
-    if (!(toUoM == baseUoM) && units.FindRecord(item, toUoM) == TableReader::FOUND) {
-        const erp::TItemsComparableUoM* to = units.GetRecord();
-        // Only the from-unit's first quantity counts: the host reads the units this way.
-        if (IsSet(to->BaseUoMQty)) {
-            factor /= to->BaseUoMQty;
-            if (IsSet(to->PacksQty)) factor *= to->PacksQty;
-        }
-    }
-    return factor;
+    erp::ConversionsUoM conversions(m_pDocument);
+    if (!conversions.LoadProporzioni(item) || conversions.GetBaseUoM().IsEmpty()) return 1.0;
+    return FactorBetween(conversions.GetBaseFactor(fromUoM), conversions.GetBaseFactor(toUoM));
 }
 
 double LineQuantities::PacksToUoMFactor(EmptiesLookups& lookups, const DataStr& item,
                                         const DataStr& fromUoM, const DataStr& toUoM) {
     DataStr baseUoM;
     if (!lookups.FindBaseUoM(item, baseUoM) || baseUoM.IsEmpty()) return 1.0;
-    double factor = 1.0;
-    const EmptiesLookups::UnitQuantities* from =
-        fromUoM == baseUoM ? nullptr : lookups.FindUnitQuantities(item, fromUoM);
-    if (from && IsSet(from->baseUoMQty)) {
-        factor = from->baseUoMQty;
-        if (IsSet(from->packsQty)) factor /= from->packsQty;
-        if (IsSet(from->comparableQty)) factor /= from->comparableQty;
-    }
-    const EmptiesLookups::UnitQuantities* to =
-        toUoM == baseUoM ? nullptr : lookups.FindUnitQuantities(item, toUoM);
-    if (to && IsSet(to->baseUoMQty)) {
-        factor /= to->baseUoMQty;
-        if (IsSet(to->packsQty)) factor *= to->packsQty;
-    }
-    return factor;
+    const auto factorOf = [&](const DataStr& uom) -> std::optional<double> {
+        const double factor = lookups.BaseFactor(item, uom);
+        if (factor == 0.0) return std::nullopt;
+        return factor;
+    };
+    return FactorBetween(factorOf(fromUoM), factorOf(toUoM));
+}
+
+double LineQuantities::FactorBetween(std::optional<double> from, std::optional<double> to) {
+    // A unit that does not convert is left out rather than making the quantity nothing.
+    return from.value_or(1.0) / to.value_or(1.0);
 }
 
 void LineQuantities::DoBaseQuantity(const DataStr& item, const DataStr& packsUoM,

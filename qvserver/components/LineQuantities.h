@@ -37,7 +37,9 @@ public:
     // empty when they pass what a line's pack count holds (2,147,483,647 either way).
     static std::optional<int> PacksOnPallets(double pallets, double packsPerPallet);
 
-    // The number of to-units in one from-unit of the item.
+    // The number of to-units in one from-unit of the item, by the item's one conversion
+    // between its units (a pallet's packs per pallet take no part in it); a unit the item does
+    // not have, or one that does not convert, counts as one base unit.
     double PacksToUoMFactor(const DataStr& item, const DataStr& fromUoM, const DataStr& toUoM);
     void DoBaseQuantity(const DataStr& item, const DataStr& packsUoM, const DataInt& packs,
                         const DataStr& lineUoM, DataQty& quantity, int packsAuto);
@@ -69,6 +71,8 @@ public:
 private:
     static double PacksToUoMFactor(EmptiesLookups& lookups, const DataStr& item,
                                    const DataStr& fromUoM, const DataStr& toUoM);
+    // The from-unit's base factor over the to-unit's; one that has none counts as 1.
+    static double FactorBetween(std::optional<double> from, std::optional<double> to);
 
     CAbstractFormDoc* m_pDocument;
     EmptiesLookups* m_pLookups;

@@ -44,7 +44,8 @@ protected:
 
 private:
     // The lines loaded from a quotation order its quantity: whether their quantity follows their
-    // packs is the quotation line's, not reset as a carried line's is.
+    // packs is the quotation line's, not reset as a carried line's is (remade of whole packs, a
+    // quantity typed by hand would become the cases it opens).
     void KeepQuotedQuantities();
     erp::TSalesOrder* GetHeader() const;
     // The quotation whose lines were loaded last: the last line that comes from one.

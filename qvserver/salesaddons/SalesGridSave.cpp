@@ -107,7 +107,8 @@ void SalesGridSave::RefreshFromFulfilment() {
 }
 
 // The carried line starts with its packs automatic: its quantity would be made again of its
-// packs, which count whole cases and, in a pallet unit, no longer give the pallets ordered.
+// packs, which count whole cases, so a quantity typed by hand that fills no whole case (25
+// bottles in cases of 12, half a pallet's cases) would be delivered as the cases it opens.
 void SalesGridSave::KeepOrderedQuantity(erp::TSaleDocDetail& line) {
     hubtables::TSaleDocDetailAddOn* extras = m_Grid.AddOnOf(&line);
     if (!extras || line.SaleOrdId.IsEmpty()) return;

@@ -67,9 +67,14 @@ std::optional<double> ConversionsUoM::GetBaseFactor(const DataStr& uom) const {
     // The base unit is 1 even when a comparable row names it too.
     if (uom == m_BaseUoM) return 1.0;
     const Unit* unit = Find(uom);
-    if (!unit || std::fabs(unit->baseUoMQty) < DataQty::Epsilon) return std::nullopt;
-    const double q1 = std::fabs(unit->comparableQty) < DataQty::Epsilon ? 1.0 : unit->comparableQty;
-    return unit->baseUoMQty / q1;
+    if (!unit) return std::nullopt;
+    return BaseFactorOf(unit->comparableQty, unit->baseUoMQty);
+}
+
+std::optional<double> ConversionsUoM::BaseFactorOf(double comparableQty, double baseUoMQty) {
+    if (std::fabs(baseUoMQty) < DataQty::Epsilon) return std::nullopt;
+    const double q1 = std::fabs(comparableQty) < DataQty::Epsilon ? 1.0 : comparableQty;
+    return baseUoMQty / q1;
 }
 
 bool ConversionsUoM::ConvertQuantity(const DataStr& fromUoM, const DataStr& toUoM,

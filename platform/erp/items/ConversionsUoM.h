@@ -33,6 +33,9 @@ public:
     // Base units in one `uom` of the loaded item: 1 for the base unit; nothing for a unit
     // the item does not have or one without a factor.
     std::optional<double> GetBaseFactor(const DataStr& uom) const;
+    // Base units in one unit of these quantities, as every conversion reads them: Q2 / Q1;
+    // nothing when Q2 is zero. Readers that keep a unit's quantities elsewhere convert by it.
+    static std::optional<double> BaseFactorOf(double comparableQty, double baseUoMQty);
     // Converts `qty` of the loaded item from one of its units to another. A unit converts
     // to itself unchanged, also one the item does not list. False, `qty` untouched, when a
     // unit has no factor.

@@ -103,6 +103,10 @@ struct Typed {
     double unitValue;
     // Bottles in one unit.
     int baseUnits;
+    // How the goods are typed besides their quantity, named after the unit in the walk's name:
+    // the columns typed last on the line in either unit (and on the note it counts as).
+    const char* by = "";
+    Json line = Json::object();
 };
 const Typed kBottles{"BT", 24, 1.2, 1};
 const std::vector<Typed> kOtherUnits = {{"CT", 2, 14.4, 12}};
@@ -418,7 +422,9 @@ const std::vector<Kind>& Kinds() {
          // The packs follow the quantity typed, and the pallets the packs.
          {{"NrColliAuto", false}},
          {"DeliveryNote", "Invoice", "SaleOrder", "Quotation"},
-         {{"PL", 0.4, 72, 60}},
+         // In pallets too when the quantity follows the packs typed: 10 cases are 2 pallets.
+         {{"PL", 0.4, 72, 60},
+          {"PL", 0.4, 72, 60, "ByPacks", {{"NrColliAuto", true}, {"Packs", 2}}}},
          {},
          5,
          {{"doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
@@ -644,7 +650,7 @@ struct Walk {
 };
 
 std::string NameOf(const Walk& walk) {
-    return std::string(walk.kind->name) + walk.road->name + "In" + walk.other->uom;
+    return std::string(walk.kind->name) + walk.road->name + "In" + walk.other->uom + walk.other->by;
 }
 
 void PrintTo(const Walk& walk, std::ostream* out) {
@@ -730,9 +736,10 @@ protected:
         return nullptr;
     }
 
-    // The goods of `kind` on the road's document, typed in `typed`, on the company `name`.
-    void EnterGoods(const Kind& kind, const Road& road, const Typed& typed,
-                    const std::string& name) const {
+    // The goods of `kind` on the road's document, typed in `typed`, on the company `name`; the
+    // columns of `by` typed last (its packs count `kind.scale` times too).
+    void EnterGoods(const Kind& kind, const Road& road, const Typed& typed, const std::string& name,
+                    const Typed& by) const {
         const Json described = PrintedOnce(std::string("describe ") + road.document);
         const Json* grid = LinesGrid(described);
         ASSERT_NE(grid, nullptr) << road.document << " has no lines in a unit";
@@ -742,6 +749,8 @@ protected:
         line.update(Json{
             {"UoM", typed.uom}, {"Qty", typed.qty * kind.scale}, {"UnitValue", typed.unitValue}});
         line.update(road.line);
+        for (const auto& [column, value] : by.line.items())
+            line[column] = column == "Packs" ? Json(value.get<int>() * kind.scale) : value;
         const Json description = {
             {"header", road.header}, {"grid", (*grid)["id"].dump()}, {"lines", {line}}};
         CompanyRows::Copy(File("before"), File(name));
@@ -786,8 +795,8 @@ protected:
 
     // What the documents entered on the company `name` after `base` count of their goods,
     // whatever the unit: the packs and pallets of their lines (the columns of `road`'s lines grid
-    // that `describe` names so) and the containers their empties grid delivers; the rows `name`
-    // holds beyond those of `base`.
+    // that `describe` names so), their goods in base units, and the containers their empties grid
+    // delivers; the rows `name` holds beyond those of `base`.
     std::string Counted(const Road& road, const std::string& name, const std::string& base) const {
         const Json described = PrintedOnce(std::string("describe ") + road.document);
         std::vector<std::string> selects;
@@ -813,9 +822,15 @@ protected:
                 for (const std::string& column : counted)
                     select += (select.empty() ? "'" : " || ' ' || '") + column + "=' || IFNULL(\"" +
                               column + "\", '')";
+                // And the goods themselves, brought to base units by the item's own units.
                 if (!select.empty())
-                    selects.push_back("SELECT " + select + " FROM " + table + beyond +
-                                      " ORDER BY rowid");
+                    selects.push_back(
+                        "SELECT " + select +
+                        " || ' base=' || ROUND(\"Qty\" * IFNULL((SELECT u.BaseUoMQty / CASE "
+                        "WHEN u.ComparableQty = 0 THEN 1 ELSE u.ComparableQty END FROM "
+                        "ERP_ItemsComparableUoM u WHERE u.Item = line.\"Item\" AND "
+                        "u.ComparableUoM = line.\"UoM\"), 1), 6) FROM " +
+                        table + " line" + beyond + " ORDER BY rowid");
             } else if (columns.count("Empty") && columns.count("TotalDeliveredQty")) {
                 selects.push_back("SELECT Empty || ' delivered ' || SUM(TotalDeliveredQty) FROM " +
                                   table + beyond + " GROUP BY Empty ORDER BY Empty");
@@ -896,8 +911,8 @@ protected:
 
 TEST_P(UnitWalkTest, TheSameGoodsInAnyUnitLeaveTheSameCompany) {
     const Walk& walk = GetParam();
-    ASSERT_NO_FATAL_FAILURE(EnterGoods(*walk.kind, *walk.road, kBottles, "bottles"));
-    ASSERT_NO_FATAL_FAILURE(EnterGoods(*walk.kind, *walk.road, *walk.other, "other"));
+    ASSERT_NO_FATAL_FAILURE(EnterGoods(*walk.kind, *walk.road, kBottles, "bottles", *walk.other));
+    ASSERT_NO_FATAL_FAILURE(EnterGoods(*walk.kind, *walk.road, *walk.other, "other", *walk.other));
     // The customs file sends what the road stored of an item the excise management exports.
     if (walk.road->customs && walk.kind->options.value("QV_InlandDutyItems_Export", false)) {
         const std::string bottles = CustomsFile("bottles");
@@ -920,7 +935,7 @@ TEST_P(UnitWalkTest, TheSameGoodsInAnyUnitLeaveTheSameCompany) {
     // An order or a quotation counts, in any unit, the packs, pallets and containers of the
     // note of the same goods, and the note delivering it counts them again.
     const Road& note = RoadNamed(walk.road->countsAs);
-    ASSERT_NO_FATAL_FAILURE(EnterGoods(*walk.kind, note, kBottles, "note"));
+    ASSERT_NO_FATAL_FAILURE(EnterGoods(*walk.kind, note, kBottles, "note", *walk.other));
     const std::string noted = Counted(note, "note", "before");
     EXPECT_FALSE(noted.empty());
     EXPECT_EQ(Counted(*walk.road, "bottles", "before"), noted) << "in bottles";

@@ -18,7 +18,8 @@ using hubparts::LineQuantities;
 namespace {
 
 // BEER: base unit PZ; CT holds 24 PZ in one pack; PK is 24 PZ for 2 PK (12 PZ each); BOX is
-// 24 PZ in 4 packs; PAL holds 60 packs; NOPK is a pallet unit with no packs per pallet.
+// 24 PZ in 4 packs; PAL holds 60 packs; PLT is 60 CT (1440 PZ in 60 packs); NOPK is a pallet unit
+// with no packs per pallet.
 class LineQuantitiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,6 +28,7 @@ protected:
         Unit("BEER", "PK", 2, 24, 0);
         Unit("BEER", "BOX", 0, 24, 4);
         Unit("BEER", "PAL", 0, 0, 60);
+        Unit("BEER", "PLT", 0, 1440, 60);
         Unit("BEER", "NOPK", 0, 0, 0);
         erp::TItemsGoodsData goods;
         goods.Item = "BEER";
@@ -69,14 +71,18 @@ TEST_F(LineQuantitiesTest, ConversionFactorBetweenTheItemsUnits) {
         {"BEER", "PZ", "CT", 1.0 / 24},
         {"BEER", "CT", "CT", 1},
         {"BEER", "ct", "CT", 1},
-        // The from-unit's first quantity divides; as to-unit it is not applied.
+        // The first quantity divides the second whichever way the unit converts.
         {"BEER", "PK", "PZ", 12},
-        {"BEER", "PZ", "PK", 1.0 / 24},
-        {"BEER", "CT", "PK", 1},
-        // Per pack of the unit.
-        {"BEER", "BOX", "PZ", 6},
-        {"BEER", "PZ", "BOX", 4.0 / 24},
-        {"BEER", "CT", "BOX", 4},
+        {"BEER", "PZ", "PK", 1.0 / 12},
+        {"BEER", "CT", "PK", 2},
+        // The packs a unit holds take no part: a unit is its base units.
+        {"BEER", "BOX", "PZ", 24},
+        {"BEER", "PZ", "BOX", 1.0 / 24},
+        {"BEER", "CT", "BOX", 1},
+        // A pallet of 60 cases is 60 cases, and a case a sixtieth of it.
+        {"BEER", "CT", "PLT", 1.0 / 60},
+        {"BEER", "PLT", "CT", 60},
+        {"BEER", "PLT", "PZ", 1440},
         // A unit without a base quantity, or one the item does not have, is left out.
         {"BEER", "PAL", "PZ", 1},
         {"BEER", "XX", "PZ", 1},
@@ -103,6 +109,9 @@ TEST_F(LineQuantitiesTest, BaseQuantityFromThePacks) {
     // Packs that are not automatic leave the quantity alone.
     lines.DoBaseQuantity("BEER", "CT", DataInt(3), "PZ", quantity, 0);
     EXPECT_DOUBLE_EQ(quantity, 24);
+    // In a pallet unit, the pallets the packs make: 120 cases on pallets of 60.
+    lines.DoBaseQuantity("BEER", "CT", DataInt(120), "PLT", quantity, 1);
+    EXPECT_DOUBLE_EQ(quantity, 2);
 }
 
 TEST_F(LineQuantitiesTest, PalletsAndPacksCountAroundTheEpsilon) {
