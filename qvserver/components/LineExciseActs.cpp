@@ -43,12 +43,19 @@ std::string LineExciseActs::KeyOf(const GridLine& line) const {
 
 void LineExciseActs::Typed(const std::vector<GridLine>& lines, const DataObj* typed) {
     if (!typed) return;
-    for (const GridLine& line : lines)
+    for (const GridLine& line : lines) {
+        // Another good on the line: what was typed for the one before is no longer the line's.
+        if (typed == line.item) {
+            m_Typed.erase(line.record);
+            m_NewGood.insert(line.record);
+            return;
+        }
         for (const auto& [column, name] : ExciseColumns(line))
             if (column == typed) {
                 m_Typed[line.record].insert(name);
                 return;
             }
+    }
 }
 
 void LineExciseActs::Gather(SqlConnection& company, const std::vector<GridLine>& lines) {
@@ -67,7 +74,8 @@ void LineExciseActs::Gather(SqlConnection& company, const std::vector<GridLine>&
         std::set<std::string> typed;
         if (const auto since = m_Typed.find(line.record); since != m_Typed.end())
             typed = since->second;
-        if (const std::string key = KeyOf(line); recorded.count(key))
+        if (const std::string key = KeyOf(line);
+            recorded.count(key) && !m_NewGood.count(line.record))
             for (const auto& [act, column] : declared.ActsOn(company, key).done)
                 if (act == DerivedRow::Act::Typed) typed.insert(column);
         if (!typed.empty()) m_Gathered[line.record] = std::move(typed);
@@ -102,6 +110,7 @@ void LineExciseActs::Forget(SqlConnection& company, const std::string& table, lo
 
 void LineExciseActs::Clear() {
     m_Typed.clear();
+    m_NewGood.clear();
     m_Gathered.clear();
     m_bGathered = false;
 }

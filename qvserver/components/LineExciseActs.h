@@ -34,7 +34,7 @@ public:
     explicit LineExciseActs(std::string lineNumber) : m_LineNumber(std::move(lineNumber)) {}
 
     // `typed` was typed into one of the lines' excise columns: noted on its line until the
-    // save.
+    // save. A new item typed on a line ends what was typed on it for the item before.
     void Typed(const std::vector<GridLine>& lines, const DataObj* typed);
     // At the save, before the lines are derived again: the columns a person typed on each
     // line, as recorded on its identity and typed since it was read.
@@ -56,6 +56,8 @@ private:
 
     std::string m_LineNumber;
     std::map<const SqlRecord*, std::set<std::string>> m_Typed;
+    // The lines given another item since they were read.
+    std::set<const SqlRecord*> m_NewGood;
     std::map<const SqlRecord*, std::set<std::string>> m_Gathered;
     bool m_bGathered = false;
 };

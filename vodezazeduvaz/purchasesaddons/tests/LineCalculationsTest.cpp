@@ -301,6 +301,8 @@ TEST_F(LineCalculationsTest, ALoadedLineTakesTheExciseOfTheLineItWasLoadedFrom) 
     erp::TPurchaseDocDetail* source = OneLine({"BEER", "PZ", 2});
     ASSERT_NE(source, nullptr);
     AddOn(source).InlandDuty = 0.50;
+    // Typed: the person's value, which the save keeps where it would give the item's.
+    ASSERT_TRUE(document->OnValueTyped(nullptr, &AddOn(source).InlandDuty));
     ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
     manager().CloseAllDocuments();
     // The order line of position 3.
@@ -328,8 +330,9 @@ TEST_F(LineCalculationsTest, ALoadedLineTakesTheExciseOfTheLineItWasLoadedFrom) 
     EXPECT_DOUBLE_EQ(AddOn(fromBill).InlandDuty, 0.50);
     EXPECT_DOUBLE_EQ(AddOn(fromOrder).InlandDuty, 0.70);
     EXPECT_DOUBLE_EQ(AddOn(gone).InlandDuty, 0.10);
-    // 1 + 0.50 duty, 2 bottles.
-    EXPECT_NEAR(fromBill->LineAmount, 3.0, 1e-9);
+    // 1 + 0.50 duty typed + 0.08 of the item's mark, conai and transport, which the bill's
+    // save gave its line, 2 bottles.
+    EXPECT_NEAR(fromBill->LineAmount, 3.16, 1e-9);
 }
 
 }  // namespace
