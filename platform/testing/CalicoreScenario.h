@@ -6,12 +6,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreProgram.h"
+#include "testing/PreparedFile.h"
 
 class CalicoreScenario : public ::testing::Test {
 public:
@@ -40,8 +43,32 @@ protected:
         folder = std::filesystem::temp_directory_path() / (m_Prefix + std::to_string(stamp));
         std::filesystem::create_directories(folder);
         ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+        m_Prepared = {Stamp(), ""};
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Runs `make` on the case's company, or, when a case of this test program (built alike)
+    // already ran it on a company made by the same steps, copies the company it left there: the
+    // master data most cases start from cost more than the cases. `name` says all that `make`
+    // depends on. The steps are the init and the prepared steps before it: a company changed
+    // since by anything else is always given to `make`.
+    void Prepared(const std::string& name, const std::function<void()>& make) const {
+        const std::string before = Stamp();
+        if (before.empty() || before != m_Prepared.stamp) return make();
+        namespace fs = std::filesystem;
+        const std::string recipe = m_Prepared.recipe + "\n" + name;
+        bool made = false;
+        const fs::path prepared = PreparedFile::Of(PreparedFile::ThisProgram() + "\n" + recipe,
+                                                   [&](const fs::path& aside) {
+                                                       made = true;
+                                                       make();
+                                                       if (!HasFailure())
+                                                           fs::copy_file(Db(), aside);
+                                                   });
+        if (prepared.empty()) return;
+        if (!made) fs::copy_file(prepared, Db(), fs::copy_options::overwrite_existing);
+        m_Prepared = {Stamp(), recipe};
+    }
 
     std::string Db() const { return (folder / "company.db").string(); }
     CalicoreRun Calicore(const std::string& arguments) const { return RunCalicore(arguments); }
@@ -54,6 +81,11 @@ protected:
     // Codes of the company's tables entered through their documents, as a new company's user
     // enters them before the records that name them: units of measure, ledger accounts.
     void Units(std::initializer_list<const char*> codes) const {
+        std::string named = "CalicoreScenario::Units";
+        for (const char* code : codes) named += std::string(" ") + code;
+        Prepared(named, [&] { EnterUnits(codes); });
+    }
+    void EnterUnits(std::initializer_list<const char*> codes) const {
         for (const char* code : codes) {
             const CalicoreRun run =
                 Doc("ERP.Items.Documents.UnitsOfMeasure",
@@ -63,11 +95,15 @@ protected:
         }
     }
     void Accounts(std::initializer_list<const char*> codes) const {
+        std::string named = "CalicoreScenario::Accounts";
+        for (const char* code : codes) named += std::string(" ") + code;
+        Prepared(named, [&] { EnterAccounts(codes); });
+    }
+    void EnterAccounts(std::initializer_list<const char*> codes) const {
         for (const char* code : codes) {
-            const CalicoreRun run =
-                Doc("ERP.Accounting.Documents.ChartOfAccounts",
-                    std::string(R"({"header": {"ERP_ChartOfAccounts_Account": ")") + code +
-                        R"("}})");
+            const CalicoreRun run = Doc(
+                "ERP.Accounting.Documents.ChartOfAccounts",
+                std::string(R"({"header": {"ERP_ChartOfAccounts_Account": ")") + code + R"("}})");
             ASSERT_EQ(run.exitCode, 0) << code << "\n" << run.output;
         }
     }
@@ -95,5 +131,22 @@ protected:
     std::filesystem::path folder;
 
 private:
+    // The company file's size and time of last change: any write changes the time. Empty while
+    // the company's log of writes is not yet back in it.
+    std::string Stamp() const {
+        std::error_code ignored;
+        const std::filesystem::path db = Db();
+        if (std::filesystem::exists(db.string() + "-wal", ignored)) return {};
+        return std::to_string(std::filesystem::file_size(db, ignored)) + "@" +
+               std::to_string(
+                   std::filesystem::last_write_time(db, ignored).time_since_epoch().count());
+    }
+
     std::string m_Prefix;
+    // The company as its init and the prepared steps since left it: its stamp and the steps.
+    struct PreparedSteps {
+        std::string stamp;
+        std::string recipe;
+    };
+    mutable PreparedSteps m_Prepared;
 };
