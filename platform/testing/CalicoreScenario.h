@@ -9,12 +9,11 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreProgram.h"
-#include "testing/PreparedFile.h"
+#include "testing/PreparedSteps.h"
 
 class CalicoreScenario : public ::testing::Test {
 public:
@@ -43,31 +42,16 @@ protected:
         folder = std::filesystem::temp_directory_path() / (m_Prefix + std::to_string(stamp));
         std::filesystem::create_directories(folder);
         ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
-        m_Prepared = {Stamp(), ""};
+        m_Prepared.Start(Db());
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // Runs `make` on the case's company, or, when a case of this test program (built alike)
-    // already ran it on a company made by the same steps, copies the company it left there: the
-    // master data most cases start from cost more than the cases. `name` says all that `make`
-    // depends on. The steps are the init and the prepared steps before it: a company changed
-    // since by anything else is always given to `make`.
+    // Runs `make` on the case's company, or copies the company it left when a case of this
+    // test program already ran it after the same steps (testing/PreparedSteps.h): the master
+    // data most cases start from cost more than the cases. `name` says all that `make` depends
+    // on.
     void Prepared(const std::string& name, const std::function<void()>& make) const {
-        const std::string before = Stamp();
-        if (before.empty() || before != m_Prepared.stamp) return make();
-        namespace fs = std::filesystem;
-        const std::string recipe = m_Prepared.recipe + "\n" + name;
-        bool made = false;
-        const fs::path prepared = PreparedFile::Of(PreparedFile::ThisProgram() + "\n" + recipe,
-                                                   [&](const fs::path& aside) {
-                                                       made = true;
-                                                       make();
-                                                       if (!HasFailure())
-                                                           fs::copy_file(Db(), aside);
-                                                   });
-        if (prepared.empty()) return;
-        if (!made) fs::copy_file(prepared, Db(), fs::copy_options::overwrite_existing);
-        m_Prepared = {Stamp(), recipe};
+        m_Prepared.Take(name, make);
     }
 
     std::string Db() const { return (folder / "company.db").string(); }
@@ -131,22 +115,7 @@ protected:
     std::filesystem::path folder;
 
 private:
-    // The company file's size and time of last change: any write changes the time. Empty while
-    // the company's log of writes is not yet back in it.
-    std::string Stamp() const {
-        std::error_code ignored;
-        const std::filesystem::path db = Db();
-        if (std::filesystem::exists(db.string() + "-wal", ignored)) return {};
-        return std::to_string(std::filesystem::file_size(db, ignored)) + "@" +
-               std::to_string(
-                   std::filesystem::last_write_time(db, ignored).time_since_epoch().count());
-    }
-
     std::string m_Prefix;
-    // The company as its init and the prepared steps since left it: its stamp and the steps.
-    struct PreparedSteps {
-        std::string stamp;
-        std::string recipe;
-    };
+    // The steps taken on the company since its init that later cases copy.
     mutable PreparedSteps m_Prepared;
 };
