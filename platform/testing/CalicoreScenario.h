@@ -6,12 +6,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreProgram.h"
+#include "testing/PreparedSteps.h"
 
 class CalicoreScenario : public ::testing::Test {
 public:
@@ -40,8 +42,17 @@ protected:
         folder = std::filesystem::temp_directory_path() / (m_Prefix + std::to_string(stamp));
         std::filesystem::create_directories(folder);
         ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+        m_Prepared.Start(Db());
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Runs `make` on the case's company, or copies the company it left when a case of this
+    // test program already ran it after the same steps (testing/PreparedSteps.h): the master
+    // data most cases start from cost more than the cases. `name` says all that `make` depends
+    // on.
+    void Prepared(const std::string& name, const std::function<void()>& make) const {
+        m_Prepared.Take(name, make);
+    }
 
     std::string Db() const { return (folder / "company.db").string(); }
     CalicoreRun Calicore(const std::string& arguments) const { return RunCalicore(arguments); }
@@ -54,6 +65,11 @@ protected:
     // Codes of the company's tables entered through their documents, as a new company's user
     // enters them before the records that name them: units of measure, ledger accounts.
     void Units(std::initializer_list<const char*> codes) const {
+        std::string named = "CalicoreScenario::Units";
+        for (const char* code : codes) named += std::string(" ") + code;
+        Prepared(named, [&] { EnterUnits(codes); });
+    }
+    void EnterUnits(std::initializer_list<const char*> codes) const {
         for (const char* code : codes) {
             const CalicoreRun run =
                 Doc("ERP.Items.Documents.UnitsOfMeasure",
@@ -63,11 +79,15 @@ protected:
         }
     }
     void Accounts(std::initializer_list<const char*> codes) const {
+        std::string named = "CalicoreScenario::Accounts";
+        for (const char* code : codes) named += std::string(" ") + code;
+        Prepared(named, [&] { EnterAccounts(codes); });
+    }
+    void EnterAccounts(std::initializer_list<const char*> codes) const {
         for (const char* code : codes) {
-            const CalicoreRun run =
-                Doc("ERP.Accounting.Documents.ChartOfAccounts",
-                    std::string(R"({"header": {"ERP_ChartOfAccounts_Account": ")") + code +
-                        R"("}})");
+            const CalicoreRun run = Doc(
+                "ERP.Accounting.Documents.ChartOfAccounts",
+                std::string(R"({"header": {"ERP_ChartOfAccounts_Account": ")") + code + R"("}})");
             ASSERT_EQ(run.exitCode, 0) << code << "\n" << run.output;
         }
     }
@@ -96,4 +116,6 @@ protected:
 
 private:
     std::string m_Prefix;
+    // The steps taken on the company since its init that later cases copy.
+    mutable PreparedSteps m_Prepared;
 };

@@ -12,10 +12,13 @@ class SeededDemoScenario : public CalicoreScenario {
 protected:
     using CalicoreScenario::CalicoreScenario;
 
+    // Seeded once per build and copied by the cases after.
     void SetUp() override {
         CalicoreScenario::SetUp();
-        const ProgramRun seed = On("demo --seed");
-        ASSERT_EQ(seed.exitCode, 0) << seed.output;
+        Prepared("SeededDemoScenario::Seed", [this] {
+            const ProgramRun seed = On("demo --seed");
+            ASSERT_EQ(seed.exitCode, 0) << seed.output;
+        });
     }
     // A command on the company, on 10 March 2026.
     ProgramRun On(const std::string& arguments) const {

@@ -20,6 +20,10 @@ class CopyScenarioTest : public PlanScenario {
 protected:
     void SetUp() override {
         PlanScenario::SetUp();
+        Prepared("CopyScenarioTest::StartingCompany", [this] { StartingCompany(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void StartingCompany() {
         ASSERT_NO_FATAL_FAILURE(Supplier("S1"));
         ASSERT_NO_FATAL_FAILURE(Supplier("S2"));
         ASSERT_NO_FATAL_FAILURE(Item("A1", "S1"));

@@ -30,7 +30,11 @@ protected:
     }
     // ACQUA1L kept by lot and bought from FONTE, which has no plan: a bottle's net net cost is
     // its price.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Company() const {
+        Prepared("LotCostsFiguresTest::Company", [&] { EnterCompany(); });
+    }
+    void EnterCompany() const {
         ASSERT_NO_FATAL_FAILURE(Step("doc ERP.CustomersSuppliers.Documents.Suppliers",
                                      R"({"header": {"ERP_CustSupp_CustSupp": "FONTE",
                                          "ERP_CustSupp_CompanyName": "Fonte"}})"));

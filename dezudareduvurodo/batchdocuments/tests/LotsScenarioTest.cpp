@@ -15,6 +15,10 @@ class LotsScenarioTest : public PlanScenario {
 protected:
     void SetUp() override {
         PlanScenario::SetUp();
+        Prepared("LotsScenarioTest::StartingCompany", [this] { StartingCompany(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void StartingCompany() {
         const struct {
             const char* ns;
             const char* json;

@@ -18,6 +18,10 @@ class RevaluationScenarioTest : public PlanScenario {
 protected:
     void SetUp() override {
         PlanScenario::SetUp();
+        Prepared("RevaluationScenarioTest::StartingCompany", [this] { StartingCompany(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void StartingCompany() {
         // The empties grid of purchase documents wants the rebuild done before their saves.
         const CalicoreRun rebuild =
             Run("Calicore.QVServer.BatchDocuments.RicostruzioneVuoti", "{}");

@@ -23,6 +23,10 @@ class WizardScenarioTest : public PlanScenario {
 protected:
     void SetUp() override {
         PlanScenario::SetUp();
+        Prepared("WizardScenarioTest::Company", [this] { Company(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void Company() const {
         ASSERT_NO_FATAL_FAILURE(Supplier("S1"));
         ASSERT_NO_FATAL_FAILURE(Item("A1", "S1"));
         ASSERT_NO_FATAL_FAILURE(Item("A2", "S1"));

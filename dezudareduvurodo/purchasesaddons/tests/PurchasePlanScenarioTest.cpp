@@ -21,6 +21,10 @@ protected:
 
     void SetUp() override {
         CalicoreScenario::SetUp();
+        Prepared("PurchasePlanScenarioTest::StartingCompany", [this] { StartingCompany(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void StartingCompany() {
         // The module's parameters, saved once, as the purchase empties hooks ask before a save.
         Ok(Doc("Calicore.QVServer.Documents.CalicoreDefault", R"({"header": {}})"));
         Ok(Doc(

@@ -1,9 +1,6 @@
 #pragma once
 // A company a test program's cases start from, made once by whichever case asks first and
-// copied by every other: made again per case, the seed and masters of a rich company would
-// cost more than the case itself. Kept under the build folder, named by what makes it and by
-// the build of the program and libraries that made it; cases running in parallel processes
-// wait for the one making it.
+// copied by every other (testing/PreparedFile.h), named by the commands that make it.
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -18,7 +15,4 @@ public:
     static std::filesystem::path Of(const std::vector<CompanyFilesScenario::Command>& recipe,
                                     const std::function<void(const std::filesystem::path&)>& make,
                                     const char* extension = ".db");
-
-private:
-    static std::filesystem::path Folder();
 };

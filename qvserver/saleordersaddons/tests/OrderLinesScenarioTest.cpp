@@ -21,6 +21,10 @@ protected:
 
     void SetUp() override {
         CalicoreScenario::SetUp();
+        Prepared("OrderLinesScenarioTest::StartingCompany", [this] { StartingCompany(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void StartingCompany() {
         ASSERT_EQ(Calicore("demo --seed --db " + Db() + " --date 2026-03-10").exitCode, 0);
         // The beer bears an excise of 0.50 a bottle; the branch B1 of BAR01 keeps its
         // empties at SEDE.

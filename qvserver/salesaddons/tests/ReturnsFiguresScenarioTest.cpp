@@ -24,7 +24,12 @@ protected:
     ReturnsFiguresScenarioTest() : SeededDemoScenario("returns-figures-") {}
 
     // The check refuses (`refuse`) or only warns; B1's crates are kept at SEDE.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Company(bool refuse) const {
+        Prepared("ReturnsFiguresScenarioTest::Company" + std::string(refuse ? "\n1" : "\n0"),
+                 [&] { EnterCompany(refuse); });
+    }
+    void EnterCompany(bool refuse) const {
         ASSERT_NO_FATAL_FAILURE(
             Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
                  std::string(R"({"header": {"QV_SaleDefault_IsBranchStorage": true,

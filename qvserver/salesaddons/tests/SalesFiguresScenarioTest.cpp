@@ -32,7 +32,11 @@ protected:
 
     SalesFiguresScenarioTest() : SeededDemoScenario("sales-figures-") {}
 
+    // Entered once per build on a fresh company and copied by the cases after.
     void Company() const {
+        Prepared("SalesFiguresScenarioTest::Company", [&] { EnterCompany(); });
+    }
+    void EnterCompany() const {
         ASSERT_NO_FATAL_FAILURE(Units({"PAL"}));
         ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Inventory.Documents.InventoryReasons",
                                      R"({"header": {"ERP_InventoryReasons_Reason": "PERD",

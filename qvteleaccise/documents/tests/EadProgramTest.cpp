@@ -14,6 +14,7 @@
 #include "MessageCodeLists.h"
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreProgramApart.h"
+#include "testing/PreparedSteps.h"
 
 namespace eadtest {
 
@@ -31,6 +32,8 @@ protected:
         SqlConnection company;
         company.Open(db.string());
         company.ExecuteScript(MessageCodeLists());
+        company.Close();
+        prepared.Start(db);
     }
     void TearDown() override {
         std::error_code ignored;
@@ -45,7 +48,11 @@ protected:
     }
     // The excise parameters entered (or changed) through their document.
     // A new row names the administrative unit UA01 unless `header` names one.
+    // Entered once per build after the same steps and copied by the cases after.
     void Parameters(const std::string& header) const {
+        prepared.Take("EadProgramTest::Parameters\n" + header, [&] { EnterParameters(header); });
+    }
+    void EnterParameters(const std::string& header) const {
         const bool stored = !Query("SELECT 1 FROM QV_TeleAcciseDefault").empty();
         const std::string unit = stored || header.find("CodeUA") != std::string::npos
                                      ? ""
@@ -57,6 +64,9 @@ protected:
         ASSERT_EQ(done.exit, 0) << done.err;
     }
     void Company() const {
+        prepared.Take("EadProgramTest::Company", [this] { EnterCompany(); });
+    }
+    void EnterCompany() const {
         const fs::path company =
             Write("company.json", R"({"header": {"ERP_Company_CompanyName": "Bevande Srl",
                                         "ERP_Company_VATNumber": "01234567890"}})");
@@ -117,6 +127,7 @@ protected:
 
     fs::path dir;
     fs::path db;
+    mutable PreparedSteps prepared;
 };
 
 TEST_F(EadProgramTest, ImportsAGoodFileAndRefusesBadOnesStoringNothing) {

@@ -25,7 +25,12 @@ protected:
         localtime_r(&now, &local);
         return std::to_string(1900 + local.tm_year);
     }
+    // Entered once per build on a fresh company and copied by the cases after.
     void Masters() const {
+        Prepared("PurchaseProgramTest::Masters" + std::string("\n") + ThisYear(),
+                 [&] { EnterMasters(); });
+    }
+    void EnterMasters() const {
         const std::string year = ThisYear();
         // The empties grid of purchase documents wants the rebuild done before their saves.
         const auto rebuild =

@@ -11,6 +11,7 @@
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreProgram.h"
 #include "testing/FailWritesTo.h"
+#include "testing/PreparedSteps.h"
 
 using ::testing::HasSubstr;
 
@@ -33,6 +34,7 @@ protected:
         folder = fs::temp_directory_path() / ("lendbatches-" + std::to_string(stamp));
         fs::create_directories(folder);
         ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+        prepared.Start(Db());
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -75,7 +77,12 @@ protected:
             all.insert(all.end(), more.begin(), more.end());
         return all;
     }
+    // The masters and the entries are entered once per build on a fresh company and copied by
+    // the cases after.
     void Masters() {
+        prepared.Take("LoanRebuildProgramTest::Masters", [this] { EnterMasters(); });
+    }
+    void EnterMasters() {
         ProgramRun run =
             Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());
         ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -115,6 +122,9 @@ protected:
     // A delivery of FRIGO and SPINA to branch 02, an inventory of FRIGO at the customer without
     // branch, and a sale of FRIGO, each through an inventory entry; SPINA is lent only later.
     void Entries() {
+        prepared.Take("LoanRebuildProgramTest::Entries", [this] { EnterEntries(); });
+    }
+    void EnterEntries() {
         ProgramRun run = Doc("ERP.Inventory.Documents.InventoryEntries", R"({
             "header": {"ERP_InventoryEntries_Reason": "CONS", "ERP_InventoryEntries_CustSupp": "C001",
                        "ERP_InventoryEntries_DocNo": "M1",
@@ -135,6 +145,7 @@ protected:
     }
 
     fs::path folder;
+    PreparedSteps prepared;
 };
 
 TEST_F(LoanRebuildProgramTest, MovementsAreRebuiltFromTheLoanEntriesAndSalesStay) {
@@ -488,7 +499,11 @@ TEST_F(LoanRebuildProgramTest, AStoppedNumberingKeepsTheNumbersGivenSoFar) {
 // Two goods lent to branch 02 with one loan note; the wizard sells them.
 class LoanSaleWizardTest : public LoanRebuildProgramTest {
 protected:
+    // Entered once per build on a fresh company and copied by the cases after.
     void Lend() {
+        prepared.Take("LoanSaleWizardTest::Lend", [this] { EnterLend(); });
+    }
+    void EnterLend() {
         ASSERT_NO_FATAL_FAILURE(Masters());
         LendItem("SPINA");
         const ProgramRun run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({

@@ -19,7 +19,11 @@ class WorkloadChartProgramTest : public CalicoreScenario {
 protected:
     WorkloadChartProgramTest() : CalicoreScenario("lendbatches-chart-") {}
 
+    // Entered once per build on a fresh company and copied by the cases after.
     void Masters() {
+        Prepared("WorkloadChartProgramTest::Masters", [&] { EnterMasters(); });
+    }
+    void EnterMasters() {
         ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers", R"({
             "header": {"ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"},
             "lines": [{"Branch": "02", "CompanyName": "Porto"}]})");

@@ -19,7 +19,12 @@ class CalicoreLoanScenarioTest : public CalicoreScenario {
 protected:
     CalicoreLoanScenarioTest() : CalicoreScenario("lendsales-scenario-") {}
     // `printContract`: the loan notes print their contract at their save.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Masters(bool printContract = false) {
+        Prepared("CalicoreLoanScenarioTest::Masters" + std::string(printContract ? "\n1" : "\n0"),
+                 [&] { EnterMasters(printContract); });
+    }
+    void EnterMasters(bool printContract) {
         // The empties module's one-off rebuild, which every sales document waits for.
         ProgramRun run =
             Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());

@@ -68,7 +68,7 @@ protected:
 
     void SetUp() override {
         SeededDemoScenario::SetUp();
-        ASSERT_NO_FATAL_FAILURE(BranchB2());
+        Prepared("LoanRepostingScenarioTest::BranchB2", [this] { BranchB2(); });
         CompanyRows::Copy(Db(), Kept());
     }
 

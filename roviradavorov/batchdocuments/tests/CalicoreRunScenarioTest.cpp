@@ -15,6 +15,7 @@
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreProgram.h"
 #include "testing/CompanyRows.h"
+#include "testing/PreparedSteps.h"
 
 namespace {
 
@@ -50,6 +51,11 @@ protected:
     void SetUp() override {
         // Only init and demo create a company.
         ASSERT_EQ(ProgramRun::Of(Program(), {"init", "--db", Db()}, m_Folder.Path()).exitCode, 0);
+        m_Prepared.Start(Db());
+        m_Prepared.Take("CalicoreRunScenarioTest::StartingCompany", [this] { StartingCompany(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void StartingCompany() {
         const struct {
             const char* ns;
             const char* json;
@@ -92,6 +98,7 @@ protected:
     }
 
     TempFolder m_Folder;
+    PreparedSteps m_Prepared;
 };
 
 TEST_F(CalicoreRunScenarioTest, AVehicleTypedIntoAnOrderPlansItOnceAndOnlyOnce) {

@@ -37,7 +37,11 @@ protected:
                         (folder / "change.json").string() + "'");
     }
     // Drivers D1 and D2, vehicle V1 (3500 kg), a customer and a sale order of two lines.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Fleet() {
+        Prepared("FleetRefusalsScenarioTest::Fleet", [&] { EnterFleet(); });
+    }
+    void EnterFleet() {
         const ProgramRun rebuilt =
             Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());
         ASSERT_EQ(rebuilt.exitCode, 0) << rebuilt.output;

@@ -27,6 +27,10 @@ protected:
     // CARI (purchases) and RESO (returns).
     void SetUp() override {
         PurchaseScenario::SetUp();
+        Prepared("CalicoreEmptiesOperationTest::StartingCompany", [this] { StartingCompany(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void StartingCompany() {
         ASSERT_NO_FATAL_FAILURE(Reasons({"CARV", "RESV", "CARI", "RESO"}));
         ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_ContextDelivery": true,
             "QV_PurchaseDefault_DeliveryReason": "CARV",

@@ -27,6 +27,10 @@ protected:
     // case), 2.00 a
     // degree-hectolitre, and 0.50 a bottle on its purchase price.
     void IntraEUMasterData(const std::string& secondAccount = "OWED") const {
+        Prepared("CalicoreExciseAccountingScenarioTest::IntraEUMasterData\n" + secondAccount,
+                 [&] { EnterIntraEUMasterData(secondAccount); });
+    }
+    void EnterIntraEUMasterData(const std::string& secondAccount) const {
         ASSERT_NO_FATAL_FAILURE(Accounts({"OWED", "EXCISE", "GOODS"}));
         Enter("ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
             "ERP_CustSupp_CustSupp": "EU", "ERP_CustSupp_CompanyName": "Brauerei",

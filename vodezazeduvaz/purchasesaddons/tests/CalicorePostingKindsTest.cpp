@@ -21,7 +21,12 @@ protected:
         "ORDER BY e.Reason, d.Item";
 
     // `parameters`: further fields of the purchase parameters.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Company(const std::string& parameters = "") const {
+        Prepared("CalicorePostingKindsTest::Company\n" + parameters,
+                 [&] { EnterCompany(parameters); });
+    }
+    void EnterCompany(const std::string& parameters) const {
         ASSERT_NO_FATAL_FAILURE(Reasons({"CARV", "RESV", "PERV", "ACQ"}));
         ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_ContextDelivery": true,
             "QV_PurchaseDefault_DeliveryReason": "CARV", "QV_PurchaseDefault_ContextReturn": true,

@@ -44,7 +44,11 @@ protected:
     // excise a bottle on its price; excised by degrees, 12 degrees, 0.33 hectolitres a case,
     // 2.00 a degree-hectolitre. Deposit lines are automatic (CAUZ); containers given back move
     // by RESV, one-way ones by PERV.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Company() const {
+        Prepared("CalicorePurchaseFiguresScenarioTest::Company", [&] { EnterCompany(); });
+    }
+    void EnterCompany() const {
         ASSERT_NO_FATAL_FAILURE(Reasons({"RESO", "RESV", "PERV"}));
         ASSERT_NO_FATAL_FAILURE(Accounts({"OWED", "EXCISE", "GOODS"}));
         Enter("ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {

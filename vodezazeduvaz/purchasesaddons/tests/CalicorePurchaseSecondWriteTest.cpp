@@ -38,7 +38,11 @@ protected:
 
     // S1 and its CRATE, BEER in cases CT of 12 bottles excised at 0.50 a bottle (6.00 a case),
     // the empties moving by packs, and the supplier's plan of 10 % off.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Company() const {
+        Prepared("CalicorePurchaseSecondWriteTest::Company", [&] { EnterCompany(); });
+    }
+    void EnterCompany() const {
         ASSERT_NO_FATAL_FAILURE(Reasons({"ACQ", "RESF"}));
         ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_PacksUoMMoviment": true,
             "QV_PurchaseDefault_EmptyStorage": "VUOTI")"));

@@ -28,7 +28,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Company());
     }
     // The returned containers move by the reason `returnReason`; the return's goods by RESO.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Company(const std::string& returnReason = "RESV") const {
+        Prepared("CalicoreReturnPostingsTest::Company\n" + returnReason,
+                 [&] { EnterCompany(returnReason); });
+    }
+    void EnterCompany(const std::string& returnReason) const {
         for (const char* reason : {"RESV", "RESO"}) {
             const ProgramRun run = Doc(
                 "ERP.Inventory.Documents.InventoryReasons",

@@ -20,6 +20,11 @@ protected:
 
     void SetUp() override {
         PurchaseScenario::SetUp();
+        Prepared("CalicoreReturnToSupplierScenarioTest::StartingCompany",
+                 [this] { StartingCompany(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void StartingCompany() {
         ASSERT_NO_FATAL_FAILURE(MasterData());
         ASSERT_EQ(Doc("Calicore.QVServer.Documents.CalicoreDefault", R"({"header": {}})").exitCode,
                   0);

@@ -37,7 +37,11 @@ protected:
     // S1 and its CRATE, a PALLET container, BEER in cases CT of 12 bottles and pallets PAL of 10
     // cases, each unit with its container, BEER excised at 0.50 a bottle, the deposit item CAUZ,
     // the empties moving by packs and pallets, and the supplier's plan of 10 % off.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Company() const {
+        Prepared("PurchaseRoadsIdentityTest::Company", [&] { EnterCompany(); });
+    }
+    void EnterCompany() const {
         ASSERT_NO_FATAL_FAILURE(Reasons({"ACQ", "CARV", "RESF"}));
         ASSERT_NO_FATAL_FAILURE(Units({"PAL"}));
         ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_PacksUoMMoviment": true,

@@ -22,9 +22,14 @@ protected:
         "Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault";
 
     // `crateDeposit` is a CRATE's deposit value; `parameters` the purchase parameters' fields
-    // (JSON members) besides the empties moving by the line's unit.
+    // (JSON members) besides the empties moving by the line's unit. Entered once per build on a
+    // fresh company and copied by the cases after.
     void MasterData(const std::string& crateDeposit = "2.5",
                     const std::string& parameters = "") const {
+        Prepared("PurchaseScenario::MasterData\n" + crateDeposit + "\n" + parameters,
+                 [&] { EnterMasterData(crateDeposit, parameters); });
+    }
+    void EnterMasterData(const std::string& crateDeposit, const std::string& parameters) const {
         ASSERT_NO_FATAL_FAILURE(Units({"NR", "BT", "CT"}));
         const std::string crate = R"({
             "header": {"ERP_ItemSuppliers_Item": "CRATE", "ERP_ItemSuppliers_Supplier": "S1",
@@ -60,6 +65,9 @@ protected:
     }
     // The module parameters entered new record the one-off rebuild of the empties.
     void Rebuilt() const {
+        Prepared("PurchaseScenario::Rebuilt", [this] { EnterRebuilt(); });
+    }
+    void EnterRebuilt() const {
         const ProgramRun run = Doc("Calicore.QVServer.Documents.CalicoreDefault", "{}");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
@@ -78,6 +86,11 @@ protected:
     }
     // The inventory reasons `codes`, each with its code alone.
     void Reasons(std::initializer_list<const char*> codes) const {
+        std::string named = "PurchaseScenario::Reasons";
+        for (const char* code : codes) named += std::string(" ") + code;
+        Prepared(named, [&] { EnterReasons(codes); });
+    }
+    void EnterReasons(std::initializer_list<const char*> codes) const {
         for (const char* code : codes) {
             const ProgramRun run =
                 Doc("ERP.Inventory.Documents.InventoryReasons",

@@ -17,7 +17,11 @@ namespace {
 class BudgetValueFiguresTest : public PactBatchesScenario {
 protected:
     // BIRRA bears 0.20 of excise on each unit; FRIGO none. C001 reaches 1% on 1000 of value.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Company() {
+        Prepared("BudgetValueFiguresTest::Company", [&] { EnterCompany(); });
+    }
+    void EnterCompany() {
         ASSERT_NO_FATAL_FAILURE(Masters());
         std::ofstream(folder / "change.json")
             << R"({"header": {"QV_SaleDefault_IsInlandDuty": true}})";

@@ -15,6 +15,10 @@ class CopiaBudgetScenarioTest : public PactBatchesScenario {
 protected:
     void SetUp() override {
         PactBatchesScenario::SetUp();
+        Prepared("CopiaBudgetScenarioTest::StartingCompany", [this] { StartingCompany(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void StartingCompany() {
         ASSERT_NO_FATAL_FAILURE(Masters());
         for (const char* category : {"A", "B"}) {
             const ProgramRun run =

@@ -22,6 +22,10 @@ class EndYearBudgetScenarioTest : public PactBatchesScenario {
 protected:
     void SetUp() override {
         PactBatchesScenario::SetUp();
+        Prepared("EndYearBudgetScenarioTest::Company", [this] { Company(); });
+    }
+    // Entered once per build on a fresh company and copied by the cases after.
+    void Company() {
         ASSERT_NO_FATAL_FAILURE(Masters());
         // C002 earns on every row it reaches; C003 is left out of the budgets.
         ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers",

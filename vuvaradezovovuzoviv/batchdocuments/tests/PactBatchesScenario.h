@@ -50,7 +50,11 @@ protected:
                                         (folder / "budget.json").string() + "' --date " + date);
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
+    // Entered once per build on a fresh company and copied by the cases after.
     void Masters() {
+        Prepared("PactBatchesScenario::Masters", [this] { EnterMasters(); });
+    }
+    void EnterMasters() {
         ProgramRun run =
             Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());
         ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -36,7 +36,11 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
     // The item BIRRA of the category BIRRE and producer P1, counted in PZ.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Masters() const {
+        Prepared("CustomerBudgetScenarioTest::Masters", [&] { EnterMasters(); });
+    }
+    void EnterMasters() const {
         ASSERT_NO_FATAL_FAILURE(Enter("ERP.Items.Documents.CommodityCtg",
                                       R"({"header": {"ERP_CommodityCtg_Category": "BIRRE",
                                           "ERP_CommodityCtg_Description": "Birre"}})"));

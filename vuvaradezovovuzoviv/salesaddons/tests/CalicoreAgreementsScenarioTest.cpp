@@ -43,7 +43,11 @@ protected:
 
     // A customer; the quantity category FR (band 1 up to 100, 10 every 10; band 2 up to 200,
     // 20 once); FRIGO accrues by it, GADGET consumes credit, BIRRA is no advertising material.
+    // Entered once per build on a fresh company and copied by the cases after.
     void Masters() {
+        Prepared("CalicoreAgreementsScenarioTest::Masters", [this] { EnterMasters(); });
+    }
+    void EnterMasters() {
         ProgramRun run =
             Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());
         ASSERT_EQ(run.exitCode, 0) << run.output;
