@@ -1,6 +1,7 @@
 // What the host's own tables name, area by area. A use keeps the record it names; the rows
 // that follow a record are its own (an item's units of measure, its stock) and go with it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "erp/core/HostEnums.h"
@@ -161,6 +162,21 @@ ReferencesDecl InventoryReferences() {
 
 namespace {
 
+// A carrier's lines name the lines of `rule`'s carried document by `naming` (the carried
+// line's column, the carrying line's): a named line stays, with the item and unit the carrier
+// took from it and the figures of `copied`.
+CarrierRule WithLines(CarrierRule rule, const char* lines, const char* documentId,
+                      std::vector<std::pair<std::string, std::string>> naming,
+                      std::vector<std::string> copied = {}) {
+    rule.carriedLines = lines;
+    rule.carriedLinesId = documentId;
+    rule.carriedLineNumber = "Line";
+    rule.lineNaming = std::move(naming);
+    rule.keptOnLines = {"Item", "UoM"};
+    rule.keptOnLines.insert(rule.keptOnLines.end(), copied.begin(), copied.end());
+    return rule;
+}
+
 // A sales document and the sales documents, orders and quotations its lines or its cross
 // references carry (a note an invoice collects, a return's note, an order a note delivers, a
 // quotation an order loaded) are of one customer.
@@ -184,16 +200,23 @@ std::vector<CarrierRule> SalesCarriers() {
         std::to_string(enums::CrossReferenceInvoice) + ", " +
         std::to_string(enums::CrossReferenceAccompanyingInvoice) + ", " +
         std::to_string(enums::CrossReferenceCreditNote) + ")";
-    return {
-        carriedBy("ERP_SaleDoc", "SaleDocId", "DocNo", "sales document", "ERP_SaleDocDetail",
-                  "ReferenceDocId", "SaleDocId", "ERP_SaleDoc", "SaleDocId", "DocNo",
-                  "sales document"),
-        collected,
-        carriedBy("ERP_SalesOrder", "SaleOrdId", "OrderNo", "sale order", "ERP_SaleDocDetail",
-                  "SaleOrdId", "SaleDocId", "ERP_SaleDoc", "SaleDocId", "DocNo", "sales document"),
-        carriedBy("ERP_CustQuotas", "CustQuotaId", "QuotationNo", "quotation", "ERP_SaleOrdDetails",
-                  "CustQuotaId", "SaleOrdId", "ERP_SalesOrder", "SaleOrdId", "OrderNo",
-                  "sale order")};
+    // Each line is named by its identity, which the renumbering of its document does not reuse.
+    // A note an invoice collected, a quotation an order took, an order a note delivered may
+    // still change their quantities: their empties grids stay as they were carried, and the
+    // save says so.
+    return {WithLines(carriedBy("ERP_SaleDoc", "SaleDocId", "DocNo", "sales document",
+                                "ERP_SaleDocDetail", "ReferenceDocId", "SaleDocId", "ERP_SaleDoc",
+                                "SaleDocId", "DocNo", "sales document"),
+                      "ERP_SaleDocDetail", "SaleDocId", {{"SubId", "ReferenceSubId"}}),
+            collected,
+            WithLines(carriedBy("ERP_SalesOrder", "SaleOrdId", "OrderNo", "sale order",
+                                "ERP_SaleDocDetail", "SaleOrdId", "SaleDocId", "ERP_SaleDoc",
+                                "SaleDocId", "DocNo", "sales document"),
+                      "ERP_SaleOrdDetails", "SaleOrdId", {{"SubId", "SaleOrdSubId"}}),
+            WithLines(carriedBy("ERP_CustQuotas", "CustQuotaId", "QuotationNo", "quotation",
+                                "ERP_SaleOrdDetails", "CustQuotaId", "SaleOrdId", "ERP_SalesOrder",
+                                "SaleOrdId", "OrderNo", "sale order"),
+                      "ERP_CustQuotasDetail", "CustQuotaId", {{"SubId", "CustQuotaSubId"}})};
 }
 
 // A purchase document and the bills, invoices and orders its lines carry, and a return to the
@@ -207,18 +230,31 @@ std::vector<CarrierRule> PurchaseCarriers() {
                            lines,     naming,  linesId,     carrier,
                            carrierId, "DocNo", carrierWhat, {{"Supplier", carrierParty}}};
     };
-    return {bySupplier("ERP_PurchaseDoc", "PurchaseDocId", "DocNo", "purchase document",
+    // A purchase document's lines keep their numbers (a new line takes the next): the number
+    // names the line. An invoice or a return that loaded a bill took its quantities and prices.
+    const auto purchaseLines = [](CarrierRule rule, const char* line) {
+        return WithLines(std::move(rule), "ERP_PurchaseDocDetail", "PurchaseDocId",
+                         {{"Line", line}}, {"Qty", "UnitValue"});
+    };
+    return {
+        purchaseLines(
+            bySupplier("ERP_PurchaseDoc", "PurchaseDocId", "DocNo", "purchase document",
                        "ERP_PurchaseDocDetail", "SourceDocId", "PurchaseDocId", "ERP_PurchaseDoc",
                        "PurchaseDocId", "purchase document", "Supplier"),
+            "SourceLine"),
+        purchaseLines(
             bySupplier("ERP_PurchaseDoc", "PurchaseDocId", "DocNo", "purchase document",
                        "ERP_PurchaseDocDetail", "SourceInvoiceId", "PurchaseDocId",
                        "ERP_PurchaseDoc", "PurchaseDocId", "purchase document", "Supplier"),
-            bySupplier("ERP_PurchaseOrder", "PurchaseOrdId", "OrderNo", "purchase order",
-                       "ERP_PurchaseDocDetail", "SourceOrderId", "PurchaseDocId", "ERP_PurchaseDoc",
-                       "PurchaseDocId", "purchase document", "Supplier"),
-            bySupplier("ERP_PurchaseDoc", "PurchaseDocId", "DocNo", "purchase document",
-                       "ERP_SaleDocDetail", "PurchaseDocId", "SaleDocId", "ERP_SaleDoc",
-                       "SaleDocId", "return to supplier", "CustSupp")};
+            "SourceInvoiceLine"),
+        WithLines(bySupplier("ERP_PurchaseOrder", "PurchaseOrdId", "OrderNo", "purchase order",
+                             "ERP_PurchaseDocDetail", "SourceOrderId", "PurchaseDocId",
+                             "ERP_PurchaseDoc", "PurchaseDocId", "purchase document", "Supplier"),
+                  "ERP_PurchaseOrdDetails", "PurchaseOrdId", {{"SubId", "SourceOrderSubId"}}),
+        purchaseLines(bySupplier("ERP_PurchaseDoc", "PurchaseDocId", "DocNo", "purchase document",
+                                 "ERP_SaleDocDetail", "PurchaseDocId", "SaleDocId", "ERP_SaleDoc",
+                                 "SaleDocId", "return to supplier", "CustSupp"),
+                      "PurchaseDocLine")};
 }
 
 }  // namespace

@@ -365,11 +365,14 @@ std::string CarrierDiffers(SqlConnection& connection, const CarrierRule& rule,
 // The rows of `table` whose `idColumn` holds one of `ids` as the company stored them before
 // this transaction, by id: `columns` after the id. Read by a connection of its own, which sees
 // what was committed; the write lock this transaction holds keeps it so until the commit.
-std::map<DbValue, Row> Committed(const std::string& path, const std::string& table,
-                                 const std::string& idColumn,
-                                 const std::vector<std::string>& columns,
-                                 const std::set<DbValue>& ids) {
-    std::map<DbValue, Row> rows;
+// The rows of `table` whose `idColumn` holds one of `ids` as the company stored them before
+// this transaction, each with its id first and `columns` after it. Read by a connection of its
+// own, which sees what was committed; the write lock this transaction holds keeps it so until
+// the commit.
+std::vector<Row> CommittedRows(const std::string& path, const std::string& table,
+                               const std::string& idColumn, const std::vector<std::string>& columns,
+                               const std::set<DbValue>& ids) {
+    std::vector<Row> rows;
     // A company in memory has no other connection to read it: nothing of it was committed
     // before this process wrote it.
     if (path.empty() || path == ":memory:" || ids.empty()) return rows;
@@ -386,7 +389,18 @@ std::map<DbValue, Row> Committed(const std::string& path, const std::string& tab
     SqlStatement statement(db, "SELECT " + select + " FROM " + QuoteSqlName(table) + " WHERE " +
                                    QuoteSqlName(idColumn) + " = ?");
     for (const DbValue& id : ids)
-        for (Row& row : statement.Run({id})) rows[row.front()] = Row(row.begin() + 1, row.end());
+        for (Row& row : statement.Run({id})) rows.push_back(std::move(row));
+    return rows;
+}
+
+// The same, one row by id: `columns` after the id.
+std::map<DbValue, Row> Committed(const std::string& path, const std::string& table,
+                                 const std::string& idColumn,
+                                 const std::vector<std::string>& columns,
+                                 const std::set<DbValue>& ids) {
+    std::map<DbValue, Row> rows;
+    for (Row& row : CommittedRows(path, table, idColumn, columns, ids))
+        rows[row.front()] = Row(row.begin() + 1, row.end());
     return rows;
 }
 
@@ -417,9 +431,102 @@ std::string CarriedMoved(SqlConnection& connection, const CarrierRule& rule,
     return "";
 }
 
+// The carried documents whose lines, or lines carrying them, the transaction wrote or deleted.
+std::set<DbValue> LinesTouched(SqlConnection& connection, const CarrierRule& rule,
+                               const CommitRules::Written& written,
+                               const CommitRules::Removed& removed) {
+    std::set<DbValue> ids;
+    const auto add = [&ids](const DbValue& id) {
+        if (!IsEmptyValue(id)) ids.insert(id);
+    };
+    if (const auto lines = written.find(rule.carriedLines); lines != written.end())
+        for (const Row& row :
+             ReadRows(connection, rule.carriedLines, QuoteSqlName(rule.carriedLines), "",
+                      {QuoteSqlName(rule.carriedLinesId)}, lines->second))
+            add(row.front());
+    if (const auto lines = written.find(rule.carrierLines); lines != written.end()) {
+        const std::string where =
+            rule.linesWhere.empty() ? std::string() : "(" + rule.linesWhere + ")";
+        for (const Row& row : ReadRows(connection, "l", QuoteSqlName(rule.carrierLines) + " l",
+                                       where, {"l." + QuoteSqlName(rule.naming)}, lines->second))
+            add(row.front());
+    }
+    if (const auto gone = removed.find(rule.carriedLines); gone != removed.end())
+        for (const long long id : gone->second) add(DbValue(id));
+    return ids;
+}
+
+// The lines of the carried document `id` that carrying lines name, each with the carrier's and
+// the carried document's numbers, the naming values, and (when the named line is stored) its
+// row id, number and columns of `rule.keptOnLines`.
+std::vector<Row> NamedLines(SqlConnection& connection, const CarrierRule& rule, const DbValue& id) {
+    std::string select =
+        "c." + QuoteSqlName(rule.carrierNumber) + ", d." + QuoteSqlName(rule.carriedNumber);
+    std::string on = "x." + QuoteSqlName(rule.carriedLinesId) + " = l." + QuoteSqlName(rule.naming);
+    std::string named;
+    for (const auto& [carried, carrying] : rule.lineNaming) {
+        select += ", l." + QuoteSqlName(carrying);
+        on += " AND x." + QuoteSqlName(carried) + " = l." + QuoteSqlName(carrying);
+        // A line naming the document alone (a note of crates an invoice collects) names no
+        // line of it.
+        named += " AND COALESCE(l." + QuoteSqlName(carrying) + ", 0) <> 0";
+    }
+    select += ", x.rowid, x." + QuoteSqlName(rule.carriedLineNumber);
+    for (const std::string& column : rule.keptOnLines) select += ", x." + QuoteSqlName(column);
+    std::string where = "l." + QuoteSqlName(rule.naming) + " = ?" + named;
+    if (!rule.linesWhere.empty()) where += " AND (" + rule.linesWhere + ")";
+    // A line naming its own document carries nothing.
+    if (EqualNoCase(rule.carriedHeader, rule.carrierHeader))
+        where += " AND d." + QuoteSqlName(rule.carriedId) + " <> c." + QuoteSqlName(rule.carrierId);
+    return connection.Query("SELECT " + select + " FROM " + CarrierJoin(rule) + " LEFT JOIN " +
+                                QuoteSqlName(rule.carriedLines) + " x ON " + on + " WHERE " + where,
+                            {id});
+}
+
+// A carried line that is gone, or whose column of `rule.keptOnLines` no longer holds what it
+// held before the transaction, while a line of a carrier names it: the refusal names both
+// documents, the line and the column.
+std::string CarriedLineChanged(SqlConnection& connection, const CarrierRule& rule,
+                               const CommitRules::Written& written,
+                               const CommitRules::Removed& removed) {
+    if (rule.carriedLines.empty() || rule.lineNaming.empty()) return "";
+    const size_t naming = rule.lineNaming.size();
+    std::vector<std::string> columns = {rule.carriedLineNumber};
+    for (const auto& [carried, carrying] : rule.lineNaming) columns.push_back(carried);
+    for (const std::string& column : rule.keptOnLines) columns.push_back(column);
+    for (const DbValue& id : LinesTouched(connection, rule, written, removed)) {
+        const std::vector<Row> named = NamedLines(connection, rule, id);
+        if (named.empty()) continue;
+        const std::vector<Row> before = CommittedRows(connection.GetPath(), rule.carriedLines,
+                                                      rule.carriedLinesId, columns, {id});
+        for (const Row& row : named) {
+            const Row key(row.begin() + 2, row.begin() + 2 + static_cast<long>(naming));
+            const Row* was = nullptr;
+            for (const Row& old : before)
+                if (Row(old.begin() + 2, old.begin() + 2 + static_cast<long>(naming)) == key)
+                    was = &old;
+            const std::string line = "its line " + ValueText(was ? (*was)[1] : row[2 + naming + 1]);
+            if (IsEmptyValue(row[2 + naming])) {
+                const std::string shown = was ? ValueText((*was)[1]) : ValueText(key.front());
+                return CarriedBy(rule, row[1], row[0]) + ": its line " + shown + " cannot go";
+            }
+            if (!was) continue;  // carried since it was made
+            for (size_t i = 0; i < rule.keptOnLines.size(); ++i) {
+                const DbValue& now = row[2 + naming + 2 + i];
+                const DbValue& then = (*was)[2 + naming + i];
+                if (now == then) continue;
+                return CarriedBy(rule, row[1], row[0]) + ": " + line + "'s " + rule.keptOnLines[i] +
+                       " (" + ValueText(now) + ") must stay what it was (" + ValueText(then) + ")";
+            }
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
-std::string CommitRules::Broken(SqlConnection& connection, const Written& written) {
+std::string CommitRules::Broken(SqlConnection& connection, const Written& written,
+                                const Removed& removed) {
     const SqlCatalog& catalog = connection.GetCatalog();
     for (const auto& [table, rowIds] : written) {
         if (rowIds.empty() || !catalog.Find(table)) continue;
@@ -436,6 +543,8 @@ std::string CommitRules::Broken(SqlConnection& connection, const Written& writte
             continue;
         std::string broken = CarrierDiffers(connection, rule, written);
         if (broken.empty()) broken = CarriedMoved(connection, rule, written);
+        if (broken.empty() && !rule.carriedLines.empty() && catalog.Find(rule.carriedLines))
+            broken = CarriedLineChanged(connection, rule, written, removed);
         if (!broken.empty()) return broken;
     }
     return "";

@@ -16,6 +16,11 @@ public:
     // The rows written, by table and row id.
     using Written = std::map<std::string, std::set<long long>>;
 
+    // The documents whose lines the transaction deleted, by the lines' table and document id
+    // (the rows are gone: what they named is read from their document).
+    using Removed = std::map<std::string, std::set<long long>>;
+
     // Why the transaction may not commit; empty when every rule holds.
-    static std::string Broken(SqlConnection& connection, const Written& written);
+    static std::string Broken(SqlConnection& connection, const Written& written,
+                              const Removed& removed = {});
 };

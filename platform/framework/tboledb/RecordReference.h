@@ -113,4 +113,16 @@ struct CarrierRule {
     std::vector<std::string> kept = {};
     std::vector<std::pair<std::string, std::string>> sameOnLines = {};
     std::string linesWhere = {};
+    // With `carriedLines`, each carrying line names a line of the carried document too: the
+    // carried document's lines (their table, the column of their document's id, the column
+    // that shows their number) and the pairs that name one (the carried line's column, the
+    // carrying line's: an identity no renumbering reuses). While a line names it, the carried
+    // line stays, and its columns of `keptOnLines` keep the value they had before the
+    // transaction (the figures the carrier copied); a carrying line written names a line that
+    // is stored. Removed lines are read from the transaction's deletions of their table.
+    std::string carriedLines = {};
+    std::string carriedLinesId = {};
+    std::string carriedLineNumber = {};
+    std::vector<std::pair<std::string, std::string>> lineNaming = {};
+    std::vector<std::string> keptOnLines = {};
 };

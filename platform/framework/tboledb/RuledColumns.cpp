@@ -70,6 +70,7 @@ void RuledColumns::Build(sqlite3* db, const SqlCatalog& catalog) {
     m_pLast = nullptr;
     std::map<std::string, std::set<std::string>> read;
     std::set<std::string> everyChange;
+    std::map<std::string, std::string> documentIds;  // of carried lines, by their table
     for (const RecordReference& use : catalog.GetReferences()) {
         if (!use.IsCheckedAtCommit()) continue;
         const std::string table = Lower(use.table.c_str());
@@ -106,6 +107,17 @@ void RuledColumns::Build(sqlite3* db, const SqlCatalog& catalog) {
             AddOwn(lines, line);
         }
         for (const std::string& column : rule.kept) AddOwn(carried, column);
+        if (!rule.carriedLines.empty()) {
+            const std::string table = Lower(rule.carriedLines.c_str());
+            std::set<std::string>& carriedLines = read[table];
+            AddOwn(carriedLines, rule.carriedLinesId);
+            for (const auto& [own, line] : rule.lineNaming) {
+                AddOwn(carriedLines, own);
+                AddOwn(read[Lower(rule.carrierLines.c_str())], line);
+            }
+            for (const std::string& column : rule.keptOnLines) AddOwn(carriedLines, column);
+            documentIds[table] = Lower(rule.carriedLinesId.c_str());
+        }
         if (!rule.linesWhere.empty()) everyChange.insert(Lower(rule.carrierLines.c_str()));
     }
     for (const UniqueRule& rule : catalog.GetUniques()) {
@@ -130,6 +142,9 @@ void RuledColumns::Build(sqlite3* db, const SqlCatalog& catalog) {
             const std::string column =
                 Lower(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
             if (columns.count(column)) entry.columns.push_back(sqlite3_column_int(statement, 0));
+            if (const auto id = documentIds.find(table);
+                id != documentIds.end() && id->second == column)
+                entry.documentId = sqlite3_column_int(statement, 0);
         }
         sqlite3_reset(statement);
     }
@@ -152,6 +167,17 @@ bool RuledColumns::Changes(sqlite3* db, const char* table) {
     for (const int column : ruled.columns)
         if (Differs(db, column)) return true;
     return false;
+}
+
+bool RuledColumns::RemovedDocument(sqlite3* db, const char* table, long long& id) {
+    const Table& ruled = Find(table);
+    if (ruled.documentId < 0) return false;
+    sqlite3_value* before = nullptr;
+    if (sqlite3_preupdate_old(db, ruled.documentId, &before) != SQLITE_OK || !before ||
+        sqlite3_value_type(before) != SQLITE_INTEGER)
+        return false;
+    id = sqlite3_value_int64(before);
+    return true;
 }
 
 bool RuledColumns::Differs(sqlite3* db, int column) {

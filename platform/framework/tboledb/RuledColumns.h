@@ -26,11 +26,16 @@ public:
     // Within SQLite's pre-update hook of an update of `table`: whether a column a rule reads
     // changes (a table no rule reads never does).
     bool Changes(sqlite3* db, const char* table);
+    // Within SQLite's pre-update hook of a deletion from `table`: the id of the document whose
+    // line goes, for a table of lines a carrier may name (CarrierRule::carriedLines); false for
+    // any other table.
+    bool RemovedDocument(sqlite3* db, const char* table, long long& id);
 
 private:
     struct Table {
         bool everyChange = false;  // a rule reads its rows by a condition of SQL
         std::vector<int> columns;  // positions in the stored row
+        int documentId = -1;       // a carried line's document id, when it is one
     };
 
     void Build(sqlite3* db, const SqlCatalog& catalog);

@@ -346,6 +346,7 @@ void SqlConnection::NoteTableChange(const char* table) {
 
 void SqlConnection::ForgetTransactionWrites() {
     m_TransactionWrites.clear();
+    m_TransactionRemoved.clear();
     m_pLastWritten = nullptr;
 }
 
@@ -356,7 +357,14 @@ void SqlConnection::BeforeRowWrite(int op, const char* database, const char* tab
     if (m_pWrittenRows) m_pWrittenRows->OnWrite(op, table, oldRowId, newRowId);
     // A deleted row names nothing, nor does a row of a table no commit rule reads; a row
     // updated keeps what it named unless a column the commit rules read changes.
-    if (op == SQLITE_DELETE || m_Levels.empty() || !m_RuledColumns.Reads(table)) return;
+    if (m_Levels.empty() || !m_RuledColumns.Reads(table)) return;
+    if (op == SQLITE_DELETE) {
+        // A carried line that goes is checked at the commit by its document.
+        long long document = 0;
+        if (m_RuledColumns.RemovedDocument(m_pDb, table, document))
+            m_TransactionRemoved[table].insert(document);
+        return;
+    }
     if (op == SQLITE_UPDATE && oldRowId == newRowId && !m_RuledColumns.Changes(m_pDb, table))
         return;
     NoteTransactionWrite(table, newRowId);
@@ -463,7 +471,8 @@ void SqlConnection::Commit() {
     try {
         if (m_CommitFault && m_CommitFault())
             throw SqlException("the commit failed (an injected fault)", SQLITE_IOERR);
-        const std::string broken = CommitRules::Broken(*this, m_TransactionWrites);
+        const std::string broken =
+            CommitRules::Broken(*this, m_TransactionWrites, m_TransactionRemoved);
         if (!broken.empty()) throw SqlException(broken, SQLITE_CONSTRAINT);
         ExecuteScript("COMMIT");
         ForgetTransactionWrites();

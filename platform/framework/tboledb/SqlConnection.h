@@ -190,6 +190,8 @@ private:
     // The rows the outermost transaction inserted or updated, checked when it commits
     // (CommitRules).
     std::map<std::string, std::set<long long>> m_TransactionWrites;
+    // The documents whose carried lines it deleted, by the lines' table (CommitRules).
+    std::map<std::string, std::set<long long>> m_TransactionRemoved;
     std::string m_LastWrittenName;
     std::set<long long>* m_pLastWritten = nullptr;
     RuledColumns m_RuledColumns;

@@ -88,11 +88,8 @@ using Json = nlohmann::ordered_json;
 //  - Loaders: a document entered through a loading form from one the sequence entered (notes
 //    into invoices, quotations into orders, bills into purchase invoices and returns to the
 //    supplier); the company built afresh loads it from the same document, after that
-//    document's last save. (A bill a purchase invoice summarised takes the removal of a line
-//    the invoice carries, and the company built afresh, the bill entered as it ends, has the
-//    form refuse to offer it to the invoice of the same supplier: seed 3 of 120 operations,
-//    a bill moved to the supplier EU before it was loaded. Whether the removal is to be refused
-//    or the form is to offer the bill is still open.)
+//    document's last save (a document loaded keeps the lines and figures its carrier copied,
+//    so that last save cannot change what the carrier took).
 //  - Imports: a consignor's e-AD imported from its IE801 message (the imports calicore offers).
 //  - Quotations: customers' quotations entered, changed and loaded into orders (a later save,
 //    after an item's excise changed, gives the lines nobody typed the item's excise as entering
@@ -105,7 +102,7 @@ const std::vector<std::string> kSwitchedKinds = {
     "ReasonCleared", "ParametersSwitched", "DepositLines", "PurchaseSupplierMoved",
     "NextLastCost",  "LoanRebuild",        "PersonsActs",  "Loaders",
     "Imports",       "Quotations"};
-const std::vector<std::string> kOpenKinds = {"Loaders"};
+const std::vector<std::string> kOpenKinds = {};
 
 bool IsOn(const char* kind) {
     if (!kind || std::find(kOpenKinds.begin(), kOpenKinds.end(), kind) == kOpenKinds.end())
