@@ -81,7 +81,8 @@ TEST_F(CalicorePurchaseOrderScenarioTest, AnOrderTakesNoDepositLineStampChargeNo
     EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_PurchaseDocDetail WHERE Item = 'CAUZ'"),
               (Rows{{1LL}}));
     EXPECT_EQ(Query("SELECT ROUND(StampsCharges, 2) FROM ERP_PurchaseDocSummary"), (Rows{{2.0}}));
-    EXPECT_EQ(Count("ERP_ItemsStorageQty"), 1);
+    // The invoice's containers post nothing: it leaves no storage row, which would hold nothing.
+    EXPECT_EQ(Count("ERP_ItemsStorageQty"), 0);
 }
 
 TEST_F(CalicorePurchaseOrderScenarioTest, ARefusedOrderStoresNothing) {
