@@ -111,18 +111,13 @@ ReferencesDecl References() {
           "the line of sale order id %s with sub-id %s is loaded on another cargo plan already"}}};
     // A plan has no customer of its own: it loads each order for the customer and ship-to
     // branch the order had when loaded (the distance and turn it was planned by are theirs),
-    // and each of its lines shows its order's number. The order line a plan line loads stays,
-    // with the item, unit and quantity the plan weighed.
+    // and each of its lines shows its order's number. (Its lines follow the order's: a line
+    // changed or taken away carries the plan along.)
     CarrierRule loaded{"ERP_SalesOrder",     "SaleOrdId",   "OrderNo",      "sale order",
                        "CP_CargoPlanDetail", "SaleOrd_Id",  "CargoPlan_Id", "CP_CargoPlan",
                        "CargoPlan_Id",       "CargoPlanNo", "cargo plan",   {}};
     loaded.kept = {"CustSupp", "ShipToBranch"};
     loaded.sameOnLines = {{"OrderNo", "SaleOrdNo"}};
-    loaded.carriedLines = "ERP_SaleOrdDetails";
-    loaded.carriedLinesId = "SaleOrdId";
-    loaded.carriedLineNumber = "Line";
-    loaded.lineNaming = {{"SubId", "SaleOrdSubId"}};
-    loaded.keptOnLines = {"Item", "UoM", "Qty"};
     declarations.carriers = {loaded};
     return declarations;
 }

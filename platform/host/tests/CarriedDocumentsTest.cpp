@@ -74,9 +74,9 @@ std::vector<CarriedCase> CarriedCases() {
                                   "ERP.Sales.Documents.SaleOrder",
                                   "ERP_SalesOrder_CustSupp",
                                   "ERP_SaleOrdDetails"};
-    // A plan weighs the quantities of the orders it loads.
+    // A plan's lines follow the order's: a line changed or taken away carries the plan along.
     CarriedCase::Side plannedOrder = order;
-    plannedOrder.counted = "Packs";
+    plannedOrder.lines = nullptr;
     const CarriedCase::Side quotation{"ERP_CustQuotas",
                                       "CustQuotaId",
                                       "QuotationNo",

@@ -66,10 +66,11 @@ TEST_F(CalicoreSummarisedBillsScenarioTest, TheInvoicesDeletionGivesBackEveryBil
                     "AND IsAutomatic = 0"),
               (Rows{{4.0}}))
         << "the typed crates of bill 3 came along";
+    // The invoice took the bill's quantities: while it holds the bill, they stay.
     const ProgramRun frozen =
         Edit(kBillOfLading, 1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 6}]})");
-    ASSERT_EQ(frozen.exitCode, 0) << frozen.output;
-    EXPECT_THAT(frozen.output, ::testing::HasSubstr("già riepilogato in fattura"));
+    EXPECT_NE(frozen.exitCode, 0) << frozen.output;
+    EXPECT_THAT(frozen.output, ::testing::HasSubstr("is carried by purchase document"));
     EXPECT_EQ(
         Query("SELECT TotalDeliveredQty FROM QV_PurchaseEmptyMovDetail WHERE Document_Id = 1"),
         (Rows{{5.0}}))
