@@ -31,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -1607,7 +1608,9 @@ protected:
                 documents[found->second.first].second =
                     LastKey(db, Kinds()[found->second.second->kind]);
         }
-        return ReplayedActs(db, outcome, documents, ops.size(), replayed);
+        // Every act left: a shrunk sequence keeps the numbers of the operations it took, which
+        // may be past its own length.
+        return ReplayedActs(db, outcome, documents, std::numeric_limits<size_t>::max(), replayed);
     }
 
     CompanyRows::Rows Rows(const fs::path& db) const {
