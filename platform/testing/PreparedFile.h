@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -43,14 +46,22 @@ public:
         return Made(file, make);
     }
 
-    // The test program itself, named by its file and the time it was built: a recipe written
-    // in the program's code names it, so that a program built again makes its files again.
+    // The test program itself, named by its file and the time it was built, and the libraries
+    // its cases run the system with (the manifest in effect: a case may leave some out): a
+    // recipe written in the program's code names it, so that a program built again, or run with
+    // other libraries, makes its files again.
     static std::string ThisProgram() {
         namespace fs = std::filesystem;
         std::error_code ignored;
         const fs::path self = fs::read_symlink("/proc/self/exe", ignored);
+        const char* dir = std::getenv("CALICORE_LIB_DIR");
+        const fs::path lib = dir && *dir ? fs::path(dir) : self.parent_path() / ".." / "lib";
+        std::ifstream manifest(lib / "calicore.manifest");
+        std::ostringstream libraries;
+        libraries << manifest.rdbuf();
         return self.filename().string() + ":" +
-               std::to_string(fs::last_write_time(self, ignored).time_since_epoch().count());
+               std::to_string(fs::last_write_time(self, ignored).time_since_epoch().count()) +
+               "\n" + libraries.str();
     }
 
 private:
