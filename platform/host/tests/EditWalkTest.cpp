@@ -359,8 +359,9 @@ std::vector<Road> SalesRoads() {
          ordered,
          {},
          kSalesDepositChanged},
-        // An order a cargo plan carries: the plan follows it; it keeps its customer and is
-        // not deleted while the plan names it (both refusals are walked with the carriers).
+        // An order a cargo plan carries: the plan follows it; it keeps its customer and its
+        // ship-to branch and is not deleted while the plan names it (the refusals are walked
+        // with the carriers).
         {"PlannedOrder",
          "ERP.Sales.Documents.SaleOrder",
          &SalesSide(),
@@ -368,7 +369,7 @@ std::vector<Road> SalesRoads() {
          order,
          "",
          goods,
-         {{Role::Date, kDates}, {Role::Branch, {"B1", "B2"}}},
+         {{Role::Date, kDates}},
          // Within the days the plan is made for.
          {{"ERP_SalesOrder_OrderDate", {"2026-03-10", "2026-03-20"}}},
          {},
