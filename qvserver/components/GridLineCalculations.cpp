@@ -396,19 +396,7 @@ void GridLineCalculations::ReloadItemExcise() {
         if (!m_Document.LineOf(lines->GetRow(i), line) || !line.extras ||
             !IsExciseLine(*line.lineType) || IsCarried(line))
             continue;
-        const GridLineExtras& extras = *line.extras;
-        DataMon inlandDuty;
-        DataMon markState;
-        DataMon conai;
-        DataMon transport;
-        excise.LoadExcise(*line.item, inlandDuty, markState, conai, transport);
-        const auto take = [&](DataMon& column, const DataMon& item, const char* name) {
-            if (!m_ExciseActs.IsTyped(line.record, name)) column = item;
-        };
-        take(*extras.inlandDuty, inlandDuty, LineExciseActs::kInlandDuty);
-        take(*extras.markState, markState, LineExciseActs::kMarkState);
-        take(*extras.conai, conai, LineExciseActs::kConai);
-        take(*extras.transport, transport, LineExciseActs::kTransport);
+        m_ExciseActs.TakeItemExcise(excise, line);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "qvserver/components/GridLine.h"
+#include "qvserver/components/LineQuantities.h"
 #include "tbgeneric/DataObj.h"
 #include "tboledb/DerivedRow.h"
 #include "tboledb/DerivedRowKeys.h"
@@ -113,6 +114,22 @@ void LineExciseActs::Clear() {
     m_NewGood.clear();
     m_Gathered.clear();
     m_bGathered = false;
+}
+
+void LineExciseActs::TakeItemExcise(LineQuantities& excise, const GridLine& line) const {
+    const GridLineExtras& extras = *line.extras;
+    DataMon inlandDuty;
+    DataMon markState;
+    DataMon conai;
+    DataMon transport;
+    excise.LoadExcise(*line.item, inlandDuty, markState, conai, transport);
+    const auto take = [&](DataMon& column, const DataMon& item, const char* name) {
+        if (!IsTyped(line.record, name)) column = item;
+    };
+    take(*extras.inlandDuty, inlandDuty, kInlandDuty);
+    take(*extras.markState, markState, kMarkState);
+    take(*extras.conai, conai, kConai);
+    take(*extras.transport, transport, kTransport);
 }
 
 }  // namespace hubparts

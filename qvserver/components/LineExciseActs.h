@@ -20,6 +20,7 @@ class SqlRecord;
 namespace hubparts {
 
 struct GridLine;
+class LineQuantities;
 
 class TB_EXPORT LineExciseActs {
 public:
@@ -41,6 +42,8 @@ public:
     void Gather(SqlConnection& company, const std::vector<GridLine>& lines);
     // Whether a person typed `column` on `line` (as gathered).
     bool IsTyped(const SqlRecord* line, const std::string& column) const;
+    // Gives `line` its item's excise, read by `excise`, in every column nobody typed.
+    void TakeItemExcise(LineQuantities& excise, const GridLine& line) const;
     // In the save's transaction, the lines keyed: the acts of the document `id` on the lines'
     // `table` are those gathered, each on the identity its line is stored under; a line taken
     // away takes its acts with it.

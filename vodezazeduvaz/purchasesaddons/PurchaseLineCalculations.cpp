@@ -189,19 +189,7 @@ void PurchaseLineCalculations::ReloadItemExcise() {
     hubparts::LineQuantities excise(m_Grid.GetServerDocument());
     for (GridLine& line : lines) {
         if (!line.extras || !hubparts::IsExciseLine(*line.lineType) || IsCarried(line)) continue;
-        const hubparts::GridLineExtras& extras = *line.extras;
-        DataMon inlandDuty;
-        DataMon markState;
-        DataMon conai;
-        DataMon transport;
-        excise.LoadExcise(*line.item, inlandDuty, markState, conai, transport);
-        const auto take = [&](DataMon& column, const DataMon& item, const char* name) {
-            if (!m_ExciseActs.IsTyped(line.record, name)) column = item;
-        };
-        take(*extras.inlandDuty, inlandDuty, hubparts::LineExciseActs::kInlandDuty);
-        take(*extras.markState, markState, hubparts::LineExciseActs::kMarkState);
-        take(*extras.conai, conai, hubparts::LineExciseActs::kConai);
-        take(*extras.transport, transport, hubparts::LineExciseActs::kTransport);
+        m_ExciseActs.TakeItemExcise(excise, line);
     }
 }
 
