@@ -51,6 +51,28 @@ protected:
     long long Entries() const {
         return Number("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE Notes = 'Movimento vuoti'");
     }
+    // The sales parameters' automatic deposits switched on or off, with their deposit item.
+    void Deposits(const char* on, const char* item) const {
+        ASSERT_NO_FATAL_FAILURE(
+            Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+                 std::string(R"({"header": {"QV_SaleDefault_AutomaticDeposit": )") + on +
+                     R"(, "QV_SaleDefault_DepositItem": ")" + item +
+                     R"(", "QV_SaleDefault_DisableMsgDeposit": true}})"));
+    }
+    // An invoice's lines (the `columns` of each), totals and schedule.
+    StoredRows InvoiceRows(long long invoice, const std::string& columns) const {
+        const std::string id = std::to_string(invoice);
+        StoredRows rows =
+            Query("SELECT " + columns + " FROM ERP_SaleDocDetail WHERE SaleDocId = " + id +
+                  " ORDER BY Line");
+        for (auto& row : Query("SELECT GoodsAmount, PayableAmount FROM ERP_SaleDocSummary WHERE "
+                               "SaleDocId = " +
+                               id))
+            rows.push_back(row);
+        for (auto& row : Query("SELECT Amount FROM ERP_SaleDocPymtSched WHERE SaleDocId = " + id))
+            rows.push_back(row);
+        return rows;
+    }
 };
 
 // The entries' deletion refused: the note goes, its entry stays written down, and the next
@@ -437,26 +459,9 @@ TEST_F(SalesEmptiesRoadScenarioTest,
     ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items",
                                  R"({"header": {"ERP_Item_Item": "CAUZ", "ERP_Item_Description":
                                      "Cauzioni", "ERP_Item_BaseUoM": "NR"}})"));
-    const auto deposits = [this](const char* on) {
-        ASSERT_NO_FATAL_FAILURE(
-            Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
-                 std::string(R"({"header": {"QV_SaleDefault_AutomaticDeposit": )") + on +
-                     R"(, "QV_SaleDefault_DepositItem": "CAUZ",
-                            "QV_SaleDefault_DisableMsgDeposit": true}})"));
-    };
+    const auto deposits = [this](const char* on) { Deposits(on, "CAUZ"); };
     const auto of = [this](long long invoice) {
-        const std::string id = std::to_string(invoice);
-        StoredRows rows = Query(
-            "SELECT Line, LineType, Item, Qty, TotalAmount FROM "
-            "ERP_SaleDocDetail WHERE SaleDocId = " +
-            id + " ORDER BY Line");
-        for (auto& row : Query("SELECT GoodsAmount, PayableAmount FROM ERP_SaleDocSummary WHERE "
-                               "SaleDocId = " +
-                               id))
-            rows.push_back(row);
-        for (auto& row : Query("SELECT Amount FROM ERP_SaleDocPymtSched WHERE SaleDocId = " + id))
-            rows.push_back(row);
-        return rows;
+        return InvoiceRows(invoice, "Line, LineType, Item, Qty, TotalAmount");
     };
     ASSERT_NO_FATAL_FAILURE(deposits("true"));
     ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices,
@@ -486,27 +491,11 @@ TEST_F(SalesEmptiesRoadScenarioTest, TheSaveTakesBackItsOwnDepositLinesAndLeaves
                  std::string(R"({"header": {"ERP_Item_Item": ")") + item +
                      R"(", "ERP_Item_Description": "Cauzioni", "ERP_Item_BaseUoM": "NR"}})"));
     }
-    const auto deposits = [this](const char* on, const char* item) {
-        ASSERT_NO_FATAL_FAILURE(
-            Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
-                 std::string(R"({"header": {"QV_SaleDefault_AutomaticDeposit": )") + on +
-                     R"(, "QV_SaleDefault_DepositItem": ")" + item +
-                     R"(", "QV_SaleDefault_DisableMsgDeposit": true}})"));
-    };
+    const auto deposits = [this](const char* on, const char* item) { Deposits(on, item); };
     // The lines, the save's marks, the totals and the schedule of an invoice.
     const auto of = [this](long long invoice) {
-        const std::string id = std::to_string(invoice);
-        StoredRows rows = Query(
-            "SELECT Line, LineType, Item, Description, Qty, TotalAmount, SaveAdded FROM "
-            "ERP_SaleDocDetail WHERE SaleDocId = " +
-            id + " ORDER BY Line");
-        for (auto& row : Query("SELECT GoodsAmount, PayableAmount FROM ERP_SaleDocSummary WHERE "
-                               "SaleDocId = " +
-                               id))
-            rows.push_back(row);
-        for (auto& row : Query("SELECT Amount FROM ERP_SaleDocPymtSched WHERE SaleDocId = " + id))
-            rows.push_back(row);
-        return rows;
+        return InvoiceRows(invoice,
+                           "Line, LineType, Item, Description, Qty, TotalAmount, SaveAdded");
     };
     const auto last = [this] { return Number("SELECT MAX(SaleDocId) FROM ERP_SaleDoc"); };
     constexpr const char* kTyped =
